@@ -1,0 +1,12 @@
+#pragma once
+
+#include "HighScore.h"
+#include "MessageBoxes.h"
+
+#include <string>
+
+// What the player is told when a game ends, and its entry into the records:
+// the bonus, then a new best score and a new best move of the same layout
+// when they beat the stored ones, then the record appended.
+void ReportGameEnd(MessageBoxes &boxes, HighScoreList &highScores, const std::string &dims, int points,
+                   int bestMove, int moves, int bonus);
