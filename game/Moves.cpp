@@ -69,22 +69,20 @@ bool GameState::IsGameOver() const
     return true;
 }
 
-// Each marked cell is overwritten by the column above it, which keeps the
-// survivors in their order and packed at the bottom.
+// Same result as shifting the column down over each marked cell in turn, from
+// the bottom up: the unmarked cells keep their order, packed at the bottom,
+// and empty unmarked cells fill the top. One pass per column instead of one
+// shift per removed ball.
 void GameState::LetMarkedFall()
 {
     for (int x = 0; x < BoardWidth; ++x) {
         auto &column = Board[x];
-        int y = BoardHeight - 1;
-        while (y >= 0) {
-            if (!column[y].Mark) {
-                --y;
-                continue;
-            }
-            for (int k = y; k >= 1; --k)
-                column[k] = column[k - 1];
-            column[0] = t_Cell{EmptyCell, false};
-        }
+        int target = BoardHeight - 1;
+        for (int y = BoardHeight - 1; y >= 0; --y)
+            if (!column[y].Mark)
+                column[target--] = column[y];
+        for (; target >= 0; --target)
+            column[target] = t_Cell{EmptyCell, false};
     }
 }
 
