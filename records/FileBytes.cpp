@@ -1,0 +1,151 @@
+#include "FileBytes.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Closes the descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    bool Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string &path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A rename is only durable once the folder entry itself reaches the disk.
+void SyncFolder(const std::string &path)
+{
+    Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+}
+
+bool ReplaceByRename(const std::string &path, std::string_view bytes)
+{
+    std::string temporary = path + ".tmpXXXXXX";
+    Descriptor file(::mkstemp(temporary.data()));
+    if (file.get() < 0)
+        return false;
+
+    struct stat old {};
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const bool written = ::fchmod(file.get(), mode) == 0 && WriteAll(file.get(), bytes) &&
+                         ::fsync(file.get()) == 0 && file.Close() &&
+                         std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(path);
+    return true;
+}
+
+bool Overwrite(int fd, std::string_view bytes)
+{
+    return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+bool ReplaceInPlace(const std::string &path, std::string_view bytes, const std::string *oldBytes)
+{
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | (oldBytes ? 0 : O_CREAT | O_EXCL), 0644));
+    if (file.get() < 0)
+        return false;
+    if (Overwrite(file.get(), bytes))
+        return file.Close();
+    if (oldBytes)
+        Overwrite(file.get(), *oldBytes);
+    else
+        ::unlink(path.c_str());
+    return false;
+}
+
+}
+
+FileReadResult ReadFileBytes(const std::string &path)
+{
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        return {errno == ENOENT || errno == ENOTDIR ? FileReadStatus::Missing : FileReadStatus::Unreadable, {}};
+
+    // A folder or a device (one that never ends, say) is no settings file.
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {FileReadStatus::Unreadable, {}};
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return {FileReadStatus::Unreadable, {}};
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return {FileReadStatus::Read, std::move(bytes)};
+}
+
+bool ReplaceFileBytes(const std::string &path, std::string_view bytes, const std::string *oldBytes)
+{
+    // A file marked read-only is refused even where its folder would let a
+    // new file take its place.
+    if (oldBytes && ::access(path.c_str(), W_OK) != 0)
+        return false;
+    // Through a link, the file it leads to is the one to change.
+    std::string target = path;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char *resolved = ::realpath(path.c_str(), nullptr);
+        if (!resolved)
+            return false;
+        target = resolved;
+        std::free(resolved);
+    }
+    return ReplaceByRename(target, bytes) || ReplaceInPlace(target, bytes, oldBytes);
+}

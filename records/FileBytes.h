@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Whole-file reading and writing that never leaves a half-written file.
+
+enum class FileReadStatus { Read, Missing, Unreadable };
+
+struct FileReadResult {
+    FileReadStatus status;
+    std::string bytes; // empty unless Read
+};
+
+FileReadResult ReadFileBytes(const std::string &path);
+
+// Gives the file exactly these bytes, or leaves it exactly as it was and
+// returns false; oldBytes is what the file holds, null when it is missing.
+// The bytes go to a new file in the same folder that then takes the old
+// one's place; where the folder takes no new file, the file is rewritten in
+// place and, should that fail halfway, given back its old bytes.
+[[nodiscard]] bool ReplaceFileBytes(const std::string &path, std::string_view bytes, const std::string *oldBytes);

@@ -1,0 +1,80 @@
+#include "Settings.h"
+
+#include "IniFile.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr std::string_view BoardSection = "BoardSetup";
+constexpr std::string_view ScoreSection = "HighScore";
+constexpr std::string_view EndMarker = "???";
+
+std::string Indexed(std::string_view name, std::size_t index)
+{
+    std::string key(name);
+    key += std::to_string(index);
+    return key;
+}
+
+std::string FullPath(const std::string &path)
+{
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
+
+}
+
+std::string SettingsPathFor(const std::string &executablePath)
+{
+    const auto slash = executablePath.rfind('/');
+    const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const auto dot = executablePath.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot >= nameStart;
+    return executablePath.substr(0, hasExtension ? dot : executablePath.size()) + ".INI";
+}
+
+LoadedSettings LoadSettings(const std::string &path)
+{
+    const TIniFile ini(path);
+    LoadedSettings settings;
+    settings.Board.Width = ini.ReadInteger(BoardSection, "Width", 15);
+    settings.Board.Height = ini.ReadInteger(BoardSection, "Height", 15);
+    settings.Board.Colors = ini.ReadInteger(BoardSection, "Colors", 4);
+
+    for (std::size_t i = 0;; ++i) {
+        std::string dims = ini.ReadString(ScoreSection, Indexed("Dims_", i), EndMarker);
+        if (dims == EndMarker)
+            break;
+        auto record = std::make_unique<t_HS>();
+        record->Dims = std::move(dims);
+        record->Points = ini.ReadInteger(ScoreSection, Indexed("Points_", i), 0);
+        record->BestMove = ini.ReadInteger(ScoreSection, Indexed("BestMove_", i), 0);
+        record->Moves = ini.ReadInteger(ScoreSection, Indexed("Moves_", i), 0);
+        record->Bonus = ini.ReadInteger(ScoreSection, Indexed("Bonus_", i), 0);
+        settings.HighScores.push_back(std::move(record));
+    }
+    return settings;
+}
+
+void SaveSettings(const std::string &path, const BoardSetup &board, const HighScoreList &highScores)
+{
+    TIniFile ini(path);
+    ini.WriteInteger(BoardSection, "Width", board.Width);
+    ini.WriteInteger(BoardSection, "Height", board.Height);
+    ini.WriteInteger(BoardSection, "Colors", board.Colors);
+    for (std::size_t i = 0; i < highScores.size(); ++i) {
+        const t_HS &record = *highScores[i];
+        ini.WriteString(ScoreSection, Indexed("Dims_", i), record.Dims);
+        ini.WriteInteger(ScoreSection, Indexed("Points_", i), record.Points);
+        ini.WriteInteger(ScoreSection, Indexed("BestMove_", i), record.BestMove);
+        ini.WriteInteger(ScoreSection, Indexed("Moves_", i), record.Moves);
+        ini.WriteInteger(ScoreSection, Indexed("Bonus_", i), record.Bonus);
+    }
+    ini.WriteString(ScoreSection, Indexed("Dims_", highScores.size()), EndMarker);
+    // All keys reach the disk together or none does, so a refused write can
+    // no longer leave the file half old, half new.
+    if (!ini.UpdateFile())
+        throw SettingsWriteError("Unable to write to " + FullPath(path));
+}
