@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -26,5 +29,17 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
 
 private:
+    // A board paints hundreds of balls in a handful of sizes and colours;
+    // each distinct ball is rasterised once per canvas and then copied, which
+    // puts exactly the same pixels down as drawing it each time.
+    struct Ball {
+        int width, height;
+        TColor brush, pen;
+        QImage image;
+    };
+
+    const QImage &BallImage(int width, int height);
+
     QPainter &painter;
+    std::vector<Ball> balls;
 };

@@ -1,0 +1,54 @@
+#include "ApplicationTitle.h"
+#include "CloseOnSignals.h"
+#include "PelorixApplication.h"
+#include "QtMessageBoxes.h"
+#include "QtText.h"
+#include "Settings.h"
+#include "UnitHighScore.h"
+#include "UnitMain.h"
+#include "UnitStats.h"
+
+#include <cstdint>
+#include <ctime>
+#include <exception>
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QtMessageBoxes boxes;
+    PelorixApplication application(argc, argv, boxes);
+
+    std::unique_ptr<TFormMain> formMain;
+    std::unique_ptr<TFormStats> formStats;
+    std::unique_ptr<TFormHighScore> formHighScore;
+    try {
+        formMain = std::make_unique<TFormMain>(boxes,
+                                               SettingsPathFor(ToStdString(QCoreApplication::applicationFilePath())),
+                                               static_cast<std::uint32_t>(std::time(nullptr)));
+        FormMain = formMain.get();
+        formStats = std::make_unique<TFormStats>(FormMain->Game);
+        FormStats = formStats.get();
+        formHighScore = std::make_unique<TFormHighScore>(FormMain->Game, FormMain->HighScores);
+        FormHighScore = formHighScore.get();
+    } catch (const std::exception &error) {
+        boxes.Error(ApplicationTitle, error.what());
+        return 0;
+    }
+
+    // Closing the main window ends the program even while a companion is open.
+    FormStats->setAttribute(Qt::WA_QuitOnClose, false);
+    FormHighScore->setAttribute(Qt::WA_QuitOnClose, false);
+
+    CloseOnSignals closeOnSignals(*FormMain);
+    FormMain->show();
+    application.exec();
+
+    // The companions read the main window's state, so they go first; the main
+    // window writes the settings file as it goes.
+    FormHighScore = nullptr;
+    formHighScore.reset();
+    FormStats = nullptr;
+    formStats.reset();
+    formMain.reset();
+    return 0;
+}

@@ -1,0 +1,99 @@
+// The main window's costliest work: a full paint of the largest board in a
+// full-HD window, and one pointer movement onto a group that fills the board.
+#include "MessageBoxes.h"
+#include "UnitMain.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class SilentBoxes : public MessageBoxes {
+public:
+    void Info(const std::string &, const std::string &) override {}
+    bool AskYesNo(const std::string &, const std::string &) override { return true; }
+    void Error(const std::string &, const std::string &) override {}
+};
+
+// A main window with a full-HD outer size; the settings file goes to a
+// folder that disappears with it.
+class BenchWindow {
+public:
+    BenchWindow() : form(std::make_unique<TFormMain>(boxes, folder.filePath("bench.INI").toStdString(), 1))
+    {
+        form->resize(1920 - 16, 1080 - 36);
+        form->show();
+    }
+
+    TFormMain &operator*() { return *form; }
+    TFormMain *operator->() { return form.get(); }
+
+private:
+    SilentBoxes boxes;
+    QTemporaryDir folder;
+    std::unique_ptr<TFormMain> form;
+};
+
+void BM_PaintFullBoard(benchmark::State &state)
+{
+    BenchWindow form;
+    form->EditWidth->setText("30");
+    form->EditHeight->setText("30");
+    form->EditColors->setText("6");
+    form->ButtonStart->click();
+    QImage image(form->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        form->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["cell"] = form->Game.CellSize;
+}
+BENCHMARK(BM_PaintFullBoard)->Unit(benchmark::kMillisecond);
+
+void BM_PointerOntoWholeBoardGroup(benchmark::State &state)
+{
+    BenchWindow form;
+    GameState &game = form->Game;
+    game.BoardWidth = 30;
+    game.BoardHeight = 30;
+    for (int x = 0; x < 30; ++x)
+        for (int y = 0; y < 30; ++y)
+            game.Board[x][y] = t_Cell{0, false};
+    game.GameOver = false;
+    game.CellSize = 30;
+
+    // Two cells of the one group, so every movement recomputes it.
+    const QPointF cells[] = {QPointF(145, 25), QPointF(175, 25)};
+    int next = 0;
+    for (auto _ : state) {
+        QMouseEvent move(QEvent::MouseMove, cells[next], cells[next], Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&*form, &move);
+        next = 1 - next;
+    }
+    if (game.TmpPoints != 900 * 899)
+        state.SkipWithError("the movement did not value the whole board");
+}
+BENCHMARK(BM_PointerOntoWholeBoardGroup)->Unit(benchmark::kMicrosecond);
+
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,76 @@
+// Guards the menu shortcuts: Ctrl+Z, Ctrl+S and Ctrl+A act from any control of the main window and nowhere else.
+#include "MainWindowFixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+class ShortcutTest : public WithCompanionsTest {
+protected:
+    void SetUp() override
+    {
+        WithCompanionsTest::SetUp();
+        ActivateWindow();
+        PutBoard({"AAB",
+                  "BCC"});
+        form->FormMouseMove(CellCentre(0, 0).x(), CellCentre(0, 0).y());
+        form->FormClick();
+        ASSERT_EQ(form->Game.Moves, 1);
+    }
+
+    // Typed, so the box has something of its own to undo or select.
+    void TypeIntoWidth()
+    {
+        form->EditWidth->setFocus();
+        form->EditWidth->clear();
+        QTest::keyClicks(form->EditWidth, "27");
+        ASSERT_EQ(form->EditWidth->text(), "27");
+    }
+};
+
+TEST_F(ShortcutTest, CtrlZInAnEditBoxUndoesTheMove)
+{
+    TypeIntoWidth();
+    QTest::keyClick(form->EditWidth, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Game.Moves, 0);
+    EXPECT_EQ(Picture(form->Game), (std::vector<std::string>{"AAB", "BCC"}));
+    EXPECT_EQ(form->EditWidth->text(), "27");
+}
+
+TEST_F(ShortcutTest, CtrlAInAnEditBoxShowsTheRecords)
+{
+    TypeIntoWidth();
+    QTest::keyClick(form->EditWidth, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(FormHighScore->isVisible());
+    EXPECT_FALSE(form->EditWidth->hasSelectedText());
+}
+
+TEST_F(ShortcutTest, CtrlSInAnEditBoxShowsTheStatistics)
+{
+    TypeIntoWidth();
+    QTest::keyClick(form->EditWidth, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(FormStats->isVisible());
+    EXPECT_EQ(form->EditWidth->text(), "27");
+}
+
+TEST_F(ShortcutTest, ShortcutsDoNothingInACompanionWindow)
+{
+    form->RekordyClick();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FormHighScore));
+    QTest::keyClick(FormHighScore, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(FormHighScore, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(FormStats->isVisible());
+    EXPECT_EQ(form->Game.Moves, 1);
+}
+
+TEST_F(ShortcutTest, MenuHoldsTheThreeCommands)
+{
+    const QList<QAction *> items = form->PopupMenu1->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), "Cofnij");
+    EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(items[1]->text(), "Statystyki");
+    EXPECT_EQ(items[1]->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(items[2]->text(), "Rekordy");
+    EXPECT_EQ(items[2]->shortcut(), QKeySequence("Ctrl+A"));
+}

@@ -1,0 +1,23 @@
+#include "PelorixApplication.h"
+
+#include "ApplicationTitle.h"
+#include "MessageBoxes.h"
+
+#include <exception>
+
+PelorixApplication::PelorixApplication(int &argc, char **argv, MessageBoxes &boxes) :
+    QApplication(argc, argv), boxes(boxes)
+{
+    // Only the name: a display name would be appended to every window caption.
+    setApplicationName(QString::fromUtf8(ApplicationTitle));
+}
+
+bool PelorixApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        boxes.Error(ApplicationTitle, error.what());
+        return false;
+    }
+}

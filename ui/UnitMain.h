@@ -1,0 +1,106 @@
+#pragma once
+
+#include "GameNotices.h"
+#include "GameState.h"
+#include "HighScore.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+class MessageBoxes;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TCanvas;
+
+// The main window: the board, the controls beside it and every game's state.
+// The settings file is read while it is built and written when it goes.
+class TFormMain : public QWidget, private GameNotices {
+    Q_OBJECT
+
+public:
+    TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_t seed);
+    ~TFormMain() override;
+
+    TFormMain(const TFormMain &) = delete;
+    TFormMain &operator=(const TFormMain &) = delete;
+
+    QLineEdit *EditWidth;
+    QLabel *Label1;
+    QPushButton *ButtonStart;
+    QLabel *Label2;
+    QLineEdit *EditHeight;
+    QLabel *Label3;
+    QLineEdit *EditColors;
+    QLineEdit *EditPos;
+    QLabel *Label4;
+    QComboBox *ComboBoxLevel;
+    QPushButton *ButtonPrev;
+    QFrame *Panel1;
+    QLabel *LabelMoves;
+    QLabel *LabelTmpPkt;
+    QLabel *LabelPoints;
+    QLabel *Label5;
+    QLabel *Label6;
+    QLabel *Label7;
+    QLabel *Label8;
+    QLabel *LabelBestMove;
+    QPushButton *ButtonStats;
+    QPushButton *ButtonHighScore;
+    QMenu *PopupMenu1;
+    QAction *Cofnij1;
+    QAction *Statystyki1;
+    QAction *Rekordy;
+
+    void ButtonStartClick();
+    void FormPaint();
+    void FormResize();
+    void FormMouseMove(int X, int Y);
+    void FormClick();
+    void ComboBoxLevelChange();
+    void ButtonPrevClick();
+    void ButtonStatsClick();
+    void Cofnij1Click();
+    void Statystyki1Click();
+    void ButtonHighScoreClick();
+    void RekordyClick();
+
+    GameState Game;
+    HighScoreList HighScores;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void CreateControls();
+    void CreatePanel();
+    void CreateMenu();
+    void ConnectHandlers();
+    void KeepInputForWindow();
+    void SetWindowLook();
+
+    void DrawBoard(TCanvas &canvas);
+    void FitCellSize();
+
+    void HoveredCell(int col, int row) override;
+    void GroupValue(int value) override;
+    void BoardChanged(BoardChange change) override;
+    void GameEnded(int bonus) override;
+
+    MessageBoxes &boxes;
+    std::string settingsPath;
+    bool leftPressedOnSurface = false;
+};
+
+extern TFormMain *FormMain;
