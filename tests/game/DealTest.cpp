@@ -73,9 +73,12 @@ TEST(Deal, FillsOnlyTheRectangleInPlayWithColoursInRange)
     const auto before = game.Board;
     game.StartGame(3, 3, 2);
     for (int x = 0; x < 5; ++x)
-        for (int y = 0; y < 5; ++y)
-            if (x >= 3 || y >= 3)
+        for (int y = 0; y < 5; ++y) {
+            if (x < 3 && y < 3)
+                EXPECT_LT(game.Board[x][y].Color, 2) << x << "," << y;
+            else
                 EXPECT_EQ(game.Board[x][y].Color, before[x][y].Color) << x << "," << y;
+        }
     EXPECT_EQ(game.LayoutText(), "3x3x2");
     EXPECT_FALSE(game.GameOver);
 }
