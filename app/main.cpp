@@ -35,10 +35,6 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // Closing the main window ends the program even while a companion is open.
-    FormStats->setAttribute(Qt::WA_QuitOnClose, false);
-    FormHighScore->setAttribute(Qt::WA_QuitOnClose, false);
-
     CloseOnSignals closeOnSignals(*FormMain);
     FormMain->show();
     application.exec();

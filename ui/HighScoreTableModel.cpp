@@ -2,16 +2,15 @@
 
 #include <utility>
 
-bool HighScoreTableModel::SetRecords(std::vector<const t_HS *> newRecords)
+void HighScoreTableModel::SetRecords(std::vector<const t_HS *> newRecords)
 {
     // Records never change once listed, so the same pointers in the same
     // order mean the same texts.
     if (newRecords == records)
-        return false;
+        return;
     beginResetModel();
     records = std::move(newRecords);
     endResetModel();
-    return true;
 }
 
 int HighScoreTableModel::rowCount(const QModelIndex &parent) const

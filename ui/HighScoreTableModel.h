@@ -19,9 +19,9 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Returns false and leaves the model alone when the listing is the one
-    // already shown, so a repaint keeps the player's selection and scroll.
-    bool SetRecords(std::vector<const t_HS *> records);
+    // Leaves the model alone when the listing is the one already shown, so a
+    // repaint keeps the player's selection and scroll position.
+    void SetRecords(std::vector<const t_HS *> records);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
