@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Cell.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+struct GameState;
+
+// A board as the solver sees it: colours only, indexed [column][row] like the
+// game's own, with EmptyCell for no ball. Marks play no part in a search.
+struct SolverBoard {
+    int Width = 0;
+    int Height = 0;
+    int Colors = 0;
+    std::array<std::array<std::int8_t, MaxBoardSize>, MaxBoardSize> Color{};
+};
+
+// A copy of the board in play, so a search never touches the live game.
+SolverBoard SolverBoardFrom(const GameState &game);
+
+// One move: a cell of the group to remove, on the board as it stands when
+// the move is made.
+struct SolverMove {
+    int Col = 0;
+    int Row = 0;
+    friend bool operator==(const SolverMove &, const SolverMove &) = default;
+};
+
+// A line of moves from the given board to the end of the game, and what it
+// scores from there: n * (n - 1) per move plus one point per empty cell left
+// at the end.
+struct SolverLine {
+    int Score = 0;
+    std::vector<SolverMove> Moves;
+};
+
+struct SolverLimits {
+    // The deterministic budget: the same board and node count give the same
+    // line on every machine.
+    std::uint64_t Nodes = 0;
+    // Whichever of the two runs out first ends the search.
+    std::chrono::steady_clock::duration WallClock = std::chrono::seconds(5);
+};
+
+// One search over one board. Run blocks the calling thread; Cancel, Progress
+// and BestSoFar may be called from any other thread while it runs.
+class Solver {
+public:
+    explicit Solver(const SolverBoard &board);
+
+    Solver(const Solver &) = delete;
+    Solver &operator=(const Solver &) = delete;
+
+    // Searches until the budget or the clock runs out, or Cancel is called;
+    // returns the best line found.
+    SolverLine Run(const SolverLimits &limits);
+
+    // Makes a running (or the next) Run return within 50 ms.
+    void Cancel();
+
+    // The fraction of the node budget used so far, 0..1.
+    double Progress() const;
+
+    SolverLine BestSoFar() const;
+
+private:
+    SolverBoard start_;
+    std::atomic<bool> cancelled_{false};
+    std::atomic<std::uint64_t> nodesUsed_{0};
+    std::atomic<std::uint64_t> nodeBudget_{1};
+    mutable std::mutex bestMutex_;
+    SolverLine best_;
+};
