@@ -4,9 +4,11 @@
 
 namespace {
 
+// The profile functions' blanks: C's white space, and Ctrl+Z, the end mark
+// of old DOS text files.
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v' || c == '\x1A';
 }
 
 std::string_view TrimLeft(std::string_view text)
@@ -164,6 +166,8 @@ std::uint32_t IniDocument::FindKey(std::uint32_t section, std::string_view key) 
 
 std::optional<std::string_view> IniDocument::Find(std::string_view section, std::string_view key) const
 {
+    section = Trim(section);
+    key = Trim(key);
     const std::uint32_t found = FindSection(section);
     if (found == NoLine)
         return std::nullopt;
@@ -202,6 +206,8 @@ void IniDocument::LinkAfter(std::uint32_t anchor, std::uint32_t line)
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value)
 {
+    section = Trim(section);
+    key = Trim(key);
     std::uint32_t target = FindSection(section);
     if (target == NoLine) {
         std::string header = "[";
