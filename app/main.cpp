@@ -1,8 +1,8 @@
 #include "ApplicationTitle.h"
-#include "CloseOnSignals.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
 #include "QtText.h"
+#include "SessionEnd.h"
 #include "Settings.h"
 #include "UnitHighScore.h"
 #include "UnitMain.h"
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    CloseOnSignals closeOnSignals(*FormMain);
+    const auto sessionEnd = CloseWhenSessionEnds(*FormMain);
     FormMain->show();
     application.exec();
 
