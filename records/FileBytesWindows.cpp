@@ -51,7 +51,8 @@ DWORD KeptAttributes(const std::wstring &path)
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return FILE_ATTRIBUTE_NORMAL;
-    const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    const DWORD kept =
+        attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
 }
 
@@ -63,7 +64,8 @@ HANDLE CreateTemporary(const std::wstring &path, std::wstring &temporary)
     const std::wstring stem = path + L".tmp" + std::to_wstring(::GetCurrentProcessId()) + L"-";
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         temporary = stem + std::to_wstring(attempt);
-        const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+        const HANDLE file =
+            ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
         if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS)
             return file;
     }
@@ -78,9 +80,9 @@ bool ReplaceByRename(const std::wstring &path, std::string_view bytes)
         return false;
     // MOVEFILE_WRITE_THROUGH returns only once the new folder entry is on
     // the disk, as the folder's fsync does elsewhere.
-    const bool written = WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get()) && file.Close() &&
-                         ::MoveFileExW(temporary.c_str(), path.c_str(),
-                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const bool written =
+        WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get()) && file.Close() &&
+        ::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!written) {
         if (file.valid())
             file.Close();
@@ -98,8 +100,8 @@ bool Overwrite(HANDLE file, std::string_view bytes)
 
 bool ReplaceInPlace(const std::wstring &path, std::string_view bytes, const std::string *oldBytes)
 {
-    Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, oldBytes ? OPEN_EXISTING : CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              oldBytes ? OPEN_EXISTING : CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
         return false;
     if (Overwrite(file.get(), bytes))
@@ -123,7 +125,7 @@ FileReadResult ReadFileBytes(const std::string &path)
     if (!file.valid()) {
         const DWORD error = ::GetLastError();
         return {error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileReadStatus::Missing
-                                                                                : FileReadStatus::Unreadable,
+                                                                               : FileReadStatus::Unreadable,
                 {}};
     }
 

@@ -1,4 +1,4 @@
-// Guards that the settings-file reader gives the answers of the system's own private-profile functions, on hand-made messy files and on random ones.
+// Guards that the settings reader answers as the system's own private-profile functions do, on messy and random files.
 #include "IniFile.h"
 #include "IntConversion.h"
 
@@ -30,8 +30,8 @@ struct Query {
 std::string SystemString(const std::string &file, const Query &q)
 {
     std::string buffer(2048, '\0');
-    const DWORD length = ::GetPrivateProfileStringA(q.section.c_str(), q.key.c_str(), Missing.c_str(),
-                                                    buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
+    const DWORD length = ::GetPrivateProfileStringA(q.section.c_str(), q.key.c_str(), Missing.c_str(), buffer.data(),
+                                                    static_cast<DWORD>(buffer.size()), file.c_str());
     buffer.resize(length);
     return buffer;
 }
@@ -46,7 +46,8 @@ int SystemInteger(const std::string &file, const Query &q)
 bool PlainDecimal(const std::string &text)
 {
     const std::size_t start = text.starts_with('-') ? 1 : 0;
-    if (text.size() == start || !std::all_of(text.begin() + start, text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.size() == start ||
+        !std::all_of(text.begin() + start, text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -64,20 +65,35 @@ struct KnownDifference {
 };
 
 const KnownDifference KnownDifferences[] = {
-    {"quoted value that fills the buffer", {"S", "q"}, std::string(2047, 'v'), std::string(2046, 'v'),
-     "Wine, not Windows: when a quoted value and its closing quote exactly fill the buffer, Wine's quote removal "
-     "drops the last character it copied instead of the quote it did not copy"},
-    {"UTF-8 mark at the start", {"S", "k"}, Missing, "1",
+    {"quoted value that fills the buffer",
+     {"S", "q"},
+     std::string(2047, 'v'),
+     std::string(2046, 'v'),
+     "Wine: when a quoted value and its closing quote exactly fill the buffer, its quote removal drops the last "
+     "character it copied instead of the quote it left out; this reader gives the 2047 characters that fit"},
+    {"UTF-8 mark at the start",
+     {"S", "k"},
+     Missing,
+     "1",
      "Wine, not Windows: Wine takes a UTF-8 byte-order mark as the file's encoding and skips it; Windows reads "
      "the file in its code page, so the mark stands before the first bracket and the first section is lost, "
-     "as it is here"},
-    {"carriage return inside a line", {"S", "d"}, "x\ry", "x",
+     "as it is for this reader"},
+    {"carriage return inside a line",
+     {"S", "d"},
+     "x\ry",
+     "x",
      "a lone CR ends a line for Wine; this reader keeps it inside the value, so that the line comes back "
      "byte for byte"},
-    {"comments", {"S", ";k"}, Missing, "1",
+    {"comments",
+     {"S", ";k"},
+     Missing,
+     "1",
      "Wine reads a line that starts with ';' as a key whose name starts with ';'; this reader takes it for a "
      "comment, so that a key added to a section goes before the comments that follow it"},
-    {"NUL in a value", {"S", "k"}, std::string("a\0b", 3), "a",
+    {"NUL in a value",
+     {"S", "k"},
+     std::string("a\0b", 3),
+     "a",
      "the system's answer is a C string that ends at the NUL; this reader gives every byte of the value"},
 };
 
@@ -91,7 +107,8 @@ const KnownDifference *KnownFor(const std::string &file, const Query &q)
 
 // Every disagreement between the program's reader and the system, as text
 // naming the file, the section and key, and both answers.
-std::vector<std::string> Disagreements(const std::string &what, const std::string &file, const std::vector<Query> &queries)
+std::vector<std::string> Disagreements(const std::string &what, const std::string &file,
+                                       const std::vector<Query> &queries)
 {
     const TIniFile ini(file);
     std::vector<std::string> found;
@@ -139,19 +156,28 @@ TEST(ProfileOracle, HandMadeMessyFiles)
 {
     const std::string longValue(3000, 'v');
     const HandMade cases[] = {
-        {"plain CR LF", "[BoardSetup]\r\nWidth=9\r\nHeight=8\r\n", {{"BoardSetup", "Width"}, {"BoardSetup", "Height"}, {"BoardSetup", "Colors"}, {"Other", "Width"}}},
+        {"plain CR LF",
+         "[BoardSetup]\r\nWidth=9\r\nHeight=8\r\n",
+         {{"BoardSetup", "Width"}, {"BoardSetup", "Height"}, {"BoardSetup", "Colors"}, {"Other", "Width"}}},
         {"LF only", "[BoardSetup]\nWidth=9\nHeight=8\n", {{"BoardSetup", "Width"}, {"BoardSetup", "Height"}}},
         {"mixed line ends", "[S]\r\na=1\nb=2\r\n[T]\nc=3", {{"S", "a"}, {"S", "b"}, {"T", "c"}, {"S", "c"}}},
         {"no final line end", "[S]\r\nk=last", {{"S", "k"}}},
         {"no final line end after an empty value", "[S]\r\nk=", {{"S", "k"}}},
-        {"letter case of names", "[bOaRdSeTuP]\r\nWIDTH=7\r\nheight=6\r\n", {{"BoardSetup", "Width"}, {"boardsetup", "HEIGHT"}, {"BOARDSETUP", "height"}}},
-        {"blanks around names and values", "  [ S ]  \r\n \t k \t=  v w \t\r\n m= 5 \r\n", {{"S", "k"}, {"S", "m"}, {"S", " k"}}},
+        {"letter case of names",
+         "[bOaRdSeTuP]\r\nWIDTH=7\r\nheight=6\r\n",
+         {{"BoardSetup", "Width"}, {"boardsetup", "HEIGHT"}, {"BOARDSETUP", "height"}}},
+        {"blanks around names and values",
+         "  [ S ]  \r\n \t k \t=  v w \t\r\n m= 5 \r\n",
+         {{"S", "k"}, {"S", "m"}, {"S", " k"}}},
         {"blanks inside names", "[a b]\r\nx y=1\r\n", {{"a b", "x y"}, {"a  b", "x y"}, {"ab", "xy"}}},
-        {"quotes", "[S]\r\nd=\"  v \"\r\ns='v'\r\nu=\"v'\r\nl=\"\r\ne=\"\"\r\nm=\"a\"b\"\r\nn= 'x' \r\n",
+        {"quotes",
+         "[S]\r\nd=\"  v \"\r\ns='v'\r\nu=\"v'\r\nl=\"\r\ne=\"\"\r\nm=\"a\"b\"\r\nn= 'x' \r\n",
          {{"S", "d"}, {"S", "s"}, {"S", "u"}, {"S", "l"}, {"S", "e"}, {"S", "m"}, {"S", "n"}}},
         {"quoted numbers", "[S]\r\na=\"12\"\r\nb='-3'\r\n", {{"S", "a"}, {"S", "b"}}},
         {"duplicate keys", "[S]\r\nk=1\r\nK=2\r\nk=3\r\n", {{"S", "k"}, {"S", "K"}}},
-        {"duplicate sections", "[S]\r\nk=1\r\n[s]\r\nk=2\r\nm=3\r\n[S]\r\nn=4\r\n", {{"S", "k"}, {"S", "m"}, {"S", "n"}, {"s", "k"}}},
+        {"duplicate sections",
+         "[S]\r\nk=1\r\n[s]\r\nk=2\r\nm=3\r\n[S]\r\nn=4\r\n",
+         {{"S", "k"}, {"S", "m"}, {"S", "n"}, {"s", "k"}}},
         {"keys before any section", "k=1\r\nWidth=5\r\n[S]\r\nm=2\r\n", {{"S", "k"}, {"S", "Width"}, {"S", "m"}}},
         {"empty values", "[S]\r\nk=\r\nm= \r\n", {{"S", "k"}, {"S", "m"}}},
         {"values holding equals", "[S]\r\nk=a=b\r\nm==\r\n", {{"S", "k"}, {"S", "m"}}},
@@ -159,25 +185,57 @@ TEST(ProfileOracle, HandMadeMessyFiles)
         {"unclosed section header", "[S]\r\na=1\r\n[T\r\nb=2\r\n", {{"S", "a"}, {"S", "b"}, {"T", "b"}}},
         {"text behind the closing bracket", "[S] trailing\r\nk=1\r\n", {{"S", "k"}}},
         {"empty section name", "[]\r\nk=1\r\n[S]\r\nm=2\r\n", {{"S", "k"}, {"S", "m"}}},
-        {"comments", "[S]\r\n;k=1\r\n  ; m=2\r\n#n=3\r\n", {{"S", "k"}, {"S", ";k"}, {"S", "m"}, {"S", "#n"}, {"S", "n"}}},
-        {"other blanks", "[S]\r\na=\f1\v\r\nb=\x1A" "2\x1A\r\n\fc=3\r\n", {{"S", "a"}, {"S", "b"}, {"S", "c"}}},
+        {"comments",
+         "[S]\r\n;k=1\r\n  ; m=2\r\n#n=3\r\n",
+         {{"S", "k"}, {"S", ";k"}, {"S", "m"}, {"S", "#n"}, {"S", "n"}}},
+        {"other blanks",
+         "[S]\r\na=\f1\v\r\nb=\x1A"
+         "2\x1A\r\n\fc=3\r\n",
+         {{"S", "a"}, {"S", "b"}, {"S", "c"}}},
         {"names asked with blanks", "[S]\r\nk=1\r\n", {{" S", "k"}, {"S ", " k\t"}, {"\tS", "k "}}},
         {"carriage return inside a line", "[S]\r\nd=x\ry\r\n", {{"S", "d"}, {"S", "y"}}},
         {"NUL in a value", std::string("[S]\r\nk=a\0b\r\nm=1\r\n", 17), {{"S", "k"}, {"S", "m"}}},
-        {"8-bit letters in names", "[\xC0\xB9]\r\n\xCA=1\r\n", {{"\xC0\xB9", "\xCA"}, {"\xE0\xB9", "\xCA"}, {"\xC0\xA5", "\xEA"}}},
+        {"8-bit letters in names",
+         "[\xC0\xB9]\r\n\xCA=1\r\n",
+         {{"\xC0\xB9", "\xCA"}, {"\xE0\xB9", "\xCA"}, {"\xC0\xA5", "\xEA"}}},
         {"UTF-8 mark at the start", "\xEF\xBB\xBF[S]\r\nk=1\r\n", {{"S", "k"}}},
         {"blank lines everywhere", "\r\n\r\n[S]\r\n\r\nk=1\r\n\r\n", {{"S", "k"}}},
-        {"Windows-1250 letters in values", "[HighScore]\r\nDims_0=\xA3\xF3\x64\x9F \xB9\xEA\x9C\xE6\r\nk=\xA5\xCA\x8C\x8F\xAF\xD3\xD1\r\n",
+        {"Windows-1250 letters in values",
+         "[HighScore]\r\nDims_0=\xA3\xF3\x64\x9F \xB9\xEA\x9C\xE6\r\nk=\xA5\xCA\x8C\x8F\xAF\xD3\xD1\r\n",
          {{"HighScore", "Dims_0"}, {"HighScore", "k"}}},
-        {"long values", "[S]\r\nk=" + longValue + "\r\nq=\"" + longValue.substr(0, 2200) + "\"\r\ne=" + longValue.substr(0, 2047) + "\r\n",
+        {"long values",
+         "[S]\r\nk=" + longValue + "\r\nq=\"" + longValue.substr(0, 2200) + "\"\r\ne=" + longValue.substr(0, 2047) +
+             "\r\n",
          {{"S", "k"}, {"S", "q"}, {"S", "e"}}},
         {"quoted value that fills the buffer", "[S]\r\nq=\"" + longValue.substr(0, 2047) + "\"\r\n", {{"S", "q"}}},
         {"quoted value just shorter", "[S]\r\nq=\"" + longValue.substr(0, 2046) + "\"\r\n", {{"S", "q"}}},
-        {"numbers", "[S]\r\na=0x1F\r\nb=$FFFFFFFF\r\nc=-5\r\nd=2147483648\r\ne=abc\r\nf=12 \r\ng= 7\r\nh=+7\r\ni=007\r\nj=-2147483648\r\n",
-         {{"S", "a"}, {"S", "b"}, {"S", "c"}, {"S", "d"}, {"S", "e"}, {"S", "f"}, {"S", "g"}, {"S", "h"}, {"S", "i"}, {"S", "j"}}},
-        {"records the program writes", "[BoardSetup]\r\nWidth=15\r\nHeight=15\r\nColors=4\r\n[HighScore]\r\nDims_0=9x9x3\r\nPoints_0=60\r\nDims_1=???\r\n",
-         {{"HighScore", "Dims_0"}, {"HighScore", "Points_0"}, {"HighScore", "Dims_1"}, {"HighScore", "Dims_2"}, {"BoardSetup", "Colors"}}},
+        {"numbers",
+         "[S]\r\na=0x1F\r\nb=$FFFFFFFF\r\nc=-5\r\nd=2147483648\r\ne=abc\r\nf=12 \r\ng= "
+         "7\r\nh=+7\r\ni=007\r\nj=-2147483648\r\n",
+         {{"S", "a"},
+          {"S", "b"},
+          {"S", "c"},
+          {"S", "d"},
+          {"S", "e"},
+          {"S", "f"},
+          {"S", "g"},
+          {"S", "h"},
+          {"S", "i"},
+          {"S", "j"}}},
+        {"records the program writes",
+         "[BoardSetup]\r\nWidth=15\r\nHeight=15\r\nColors=4\r\n[HighScore]\r\nDims_0=9x9x3\r\nPoints_0=60\r\nDims_1=???"
+         "\r\n",
+         {{"HighScore", "Dims_0"},
+          {"HighScore", "Points_0"},
+          {"HighScore", "Dims_1"},
+          {"HighScore", "Dims_2"},
+          {"BoardSetup", "Colors"}}},
     };
+    for (const KnownDifference &d : KnownDifferences)
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                                [&d](const HandMade &c) { return c.what == std::string(d.file); }))
+            << "no file named " << d.file;
+
     TempFolder folder;
     int n = 0;
     for (const HandMade &c : cases) {
@@ -214,9 +272,31 @@ RandomFile MakeRandomFile(std::mt19937 &random)
     };
     const char *const sections[] = {"BoardSetup", "HighScore", "S", "a b", "x"};
     const char *const keys[] = {"Width", "Height", "Colors", "Dims_0", "Points_0", "Dims_1", "k", "a b", "Bonus_12"};
-    const char *const values[] = {"15", "-5", "0", "007", "2147483647", "-2147483648", "2147483648", "$1F", "0x1c",
-                                  "x1", "abc", "12 ", " 7", "+7", "15x15x4", "???", "", "\"v\"", "'v'", "\"v'",
-                                  "\"", "a=b", "\xA3\xF3\x64\x9F \xB9\xEA\x9C\xE6", "\"\xA5\xCA\"", "1 2"};
+    const char *const values[] = {"15",
+                                  "-5",
+                                  "0",
+                                  "007",
+                                  "2147483647",
+                                  "-2147483648",
+                                  "2147483648",
+                                  "$1F",
+                                  "0x1c",
+                                  "x1",
+                                  "abc",
+                                  "12 ",
+                                  " 7",
+                                  "+7",
+                                  "15x15x4",
+                                  "???",
+                                  "",
+                                  "\"v\"",
+                                  "'v'",
+                                  "\"v'",
+                                  "\"",
+                                  "a=b",
+                                  "\xA3\xF3\x64\x9F \xB9\xEA\x9C\xE6",
+                                  "\"\xA5\xCA\"",
+                                  "1 2"};
 
     RandomFile file;
     const auto lineEnd = [&] { return chance(30) ? "\n" : "\r\n"; };

@@ -1,4 +1,4 @@
-// Guards that on Windows a settings file the system will not let us write keeps its old bytes and the error names it, and that saves work in a folder named outside ASCII.
+// Guards Windows saves: refused writes keep the old file and name it; a folder named outside ASCII works.
 #include "Settings.h"
 
 #include "RefusedWrite.h"
@@ -135,9 +135,9 @@ TEST(SettingsWriteWindows, FolderNamedOutsideAsciiIsWrittenAndReadBack)
 // index, a file rewritten in place keeps its own.
 std::uint64_t FileIndexOf(const std::string &path)
 {
-    const HANDLE file = ::CreateFileW(PathFromUtf8(path).c_str(), 0,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        ::CreateFileW(PathFromUtf8(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     BY_HANDLE_FILE_INFORMATION info{};
     const bool known = file != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(file, &info);
     if (file != INVALID_HANDLE_VALUE)
