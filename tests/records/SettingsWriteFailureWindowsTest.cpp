@@ -197,6 +197,14 @@ TEST(SettingsWriteWindows, OldFileIsReplacedKeepingWhatMarksIt)
     }
 }
 
+TEST(SettingsWriteFailureWindows, DeviceInPlaceOfTheFileIsNeitherReadNorWritten)
+{
+    const LoadedSettings loaded = LoadSettings("NUL");
+    EXPECT_EQ(loaded.Board.Width, 15);
+    EXPECT_TRUE(loaded.HighScores.empty());
+    EXPECT_THROW(SaveSettings("NUL", BoardSetup{}, OneRecord()), SettingsWriteError);
+}
+
 TEST(SettingsWriteFailureWindows, RelativePathIsNamedInFull)
 {
     TempFolder root;
