@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -72,17 +74,34 @@ HANDLE CreateTemporary(const std::wstring &path, std::wstring &temporary)
     return INVALID_HANDLE_VALUE;
 }
 
+// Windows will not put a file in the place of one that is open, even for a
+// reader that shares deletion; another copy of the program reading the file
+// holds it only for a moment, so the move is tried again for a while before
+// the caller falls back to rewriting the file in place, which such a reader
+// could see half done. MOVEFILE_WRITE_THROUGH returns only once the new
+// folder entry is on the disk, as the folder's fsync does elsewhere.
+bool MoveInto(const std::wstring &temporary, const std::wstring &path)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    for (;;) {
+        if (::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = ::GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+            std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 bool ReplaceByRename(const std::wstring &path, std::string_view bytes)
 {
     std::wstring temporary;
     Handle file(CreateTemporary(path, temporary));
     if (!file.valid())
         return false;
-    // MOVEFILE_WRITE_THROUGH returns only once the new folder entry is on
-    // the disk, as the folder's fsync does elsewhere.
     const bool written =
-        WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get()) && file.Close() &&
-        ::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get()) && file.Close() && MoveInto(temporary, path);
     if (!written) {
         if (file.valid())
             file.Close();

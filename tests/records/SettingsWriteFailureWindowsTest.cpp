@@ -8,9 +8,11 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -150,22 +152,25 @@ enum class Outcome { NewFileTakesItsPlace, OldFileRewritten, Either };
 struct ReplaceCase {
     const char *what;
     DWORD attributes; // given to the old file; 0 for none
-    bool held;        // open in another program during the save
+    bool held;        // open in another program when the save starts
     DWORD share;      // what that program lets others do with it
+    int lettingGoMs;  // when it closes the file; 0 for after the save
     Outcome outcome;
 };
 
 TEST(SettingsWriteWindows, OldFileIsReplacedKeepingWhatMarksIt)
 {
     const ReplaceCase cases[] = {
-        {"plain file", 0, false, 0, Outcome::NewFileTakesItsPlace},
-        {"hidden file stays hidden", FILE_ATTRIBUTE_HIDDEN, false, 0, Outcome::NewFileTakesItsPlace},
+        {"plain file", 0, false, 0, 0, Outcome::NewFileTakesItsPlace},
+        {"hidden file stays hidden", FILE_ATTRIBUTE_HIDDEN, false, 0, 0, Outcome::NewFileTakesItsPlace},
         // Wine refuses to replace an open file even where its holder shares
         // deletion; newer Windows may replace it.
         {"held open by a reader that shares everything", 0, true,
-         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, Outcome::Either},
+         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0, Outcome::Either},
         {"held open by a reader that lets it be written but not replaced", 0, true, FILE_SHARE_READ | FILE_SHARE_WRITE,
-         Outcome::OldFileRewritten},
+         0, Outcome::OldFileRewritten},
+        {"held open for a moment by a reader, as another copy reads it", 0, true,
+         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 20, Outcome::NewFileTakesItsPlace},
     };
     for (const ReplaceCase &c : cases) {
         TempFolder root;
@@ -183,7 +188,15 @@ TEST(SettingsWriteWindows, OldFileIsReplacedKeepingWhatMarksIt)
                 hold.emplace(path, c.share);
                 ASSERT_TRUE(hold->Held()) << c.what;
             }
+            std::thread lettingGo;
+            if (c.lettingGoMs > 0)
+                lettingGo = std::thread([&hold, &c] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(c.lettingGoMs));
+                    hold.reset();
+                });
             SaveSettings(path, BoardSetup{}, OneRecord());
+            if (lettingGo.joinable())
+                lettingGo.join();
         }
         const LoadedSettings after = LoadSettings(path);
         ASSERT_EQ(after.HighScores.size(), 1u) << c.what;
