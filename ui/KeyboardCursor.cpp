@@ -32,7 +32,7 @@ QRect CursorCellArea(const GameState &game, int col, int row)
 void DrawKeyboardCursor(TCanvas &canvas, const GameState &game, int col, int row)
 {
     const QRect cell = CursorCellArea(game, col, row);
-    const int thickness = std::max(1, game.CellSize / 16);
+    const int thickness = std::max(1, game.CellSize / 12);
     Ring(canvas, cell, thickness, ColorBlack);
     Ring(canvas, cell.adjusted(thickness, thickness, -thickness, -thickness), thickness, ColorWhite);
 }
