@@ -33,6 +33,7 @@
 #include <QScreen>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 TFormMain *FormMain = nullptr;
@@ -419,8 +420,8 @@ void TFormMain::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     FormMouseMove(at.x(), at.y());
-    if (Options.Keyboard && BoardKeys.FollowPointer() && hasFocus())
-        update();
+    if (Options.Keyboard)
+        FollowWithCursor([this] { return BoardKeys.FollowPointer(); });
 }
 
 // A click is a left press and release on the window's own surface; presses on
@@ -456,11 +457,24 @@ void TFormMain::contextMenuEvent(QContextMenuEvent *event)
 // never reaches the board.
 void TFormMain::keyPressEvent(QKeyEvent *event)
 {
-    if (Options.Keyboard && hasFocus() && BoardKeys.HandleKey(event->key(), event->modifiers())) {
-        update();
+    if (Options.Keyboard && hasFocus() &&
+        FollowWithCursor([&] { return BoardKeys.HandleKey(event->key(), event->modifiers()); }))
         return;
-    }
     QWidget::keyPressEvent(event);
+}
+
+// Repaints only the cells the cursor frame leaves and enters; a move that
+// changes the board repaints it all on its own.
+bool TFormMain::FollowWithCursor(const std::function<bool()> &action)
+{
+    const QRect before = CursorCellArea(Game, BoardKeys.Col(), BoardKeys.Row());
+    if (!action())
+        return false;
+    if (hasFocus()) {
+        update(before);
+        update(CursorCellArea(Game, BoardKeys.Col(), BoardKeys.Row()));
+    }
+    return true;
 }
 
 void TFormMain::HoveredCell(int col, int row)

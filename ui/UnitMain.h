@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class MessageBoxes;
@@ -100,6 +101,7 @@ private:
     void SetWindowLook();
 
     void DrawBoard(TCanvas &canvas);
+    bool FollowWithCursor(const std::function<bool()> &action);
     void FitCellSize();
 
     void HoveredCell(int col, int row) override;
