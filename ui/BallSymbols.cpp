@@ -9,10 +9,24 @@ namespace {
 constexpr std::array<BallSymbol, 6> Symbols{BallSymbol::None,     BallSymbol::Ring, BallSymbol::Cross,
                                             BallSymbol::Dot,      BallSymbol::Triangle, BallSymbol::Plus};
 
+// Every ball of a paint asks for its ink, so the sRGB curve is worked out
+// once per channel value rather than with three powers per ball.
+const std::array<double, 256> &LinearChannels()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double c = static_cast<double>(i) / 255.0;
+            values[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table;
+}
+
 double Linear(unsigned channel)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return LinearChannels()[channel];
 }
 
 double RelativeLuminance(TColor color)
@@ -78,24 +92,41 @@ private:
     TColor ink, ball, savedBrush, savedPen;
 };
 
+// Calls draw(first row, rows, x) for each run of rows that share the x that
+// xOfRow gives; a board paints hundreds of symbols, so runs are drawn whole.
+template <typename XOfRow, typename Draw>
+void ForEachRun(int rows, XOfRow xOfRow, Draw draw)
+{
+    for (int row = 0; row < rows;) {
+        const int x = xOfRow(row);
+        int end = row + 1;
+        while (end < rows && xOfRow(end) == x)
+            ++end;
+        draw(row, end - row, x);
+        row = end;
+    }
+}
+
 void DrawTriangle(Ink &ink, const SymbolBox &box)
 {
     // Two pixels wider every two rows: as high as it is wide, and mirrored
     // exactly about the middle column.
-    for (int row = 0; row < box.size; ++row) {
-        const int inset = (box.size - 1 - row) / 2;
-        ink.Block(box.left + inset, box.top + row, box.size - 2 * inset, 1);
-    }
+    ForEachRun(
+        box.size, [&](int row) { return (box.size - 1 - row) / 2; },
+        [&](int row, int rows, int inset) {
+            ink.Block(box.left + inset, box.top + row, box.size - 2 * inset, rows);
+        });
 }
 
 void DrawDiagonalCross(Ink &ink, const SymbolBox &box)
 {
     const int stroke = std::min(box.stroke + 1, box.size);
-    for (int row = 0; row < box.size; ++row) {
-        const int x = box.size > 1 ? row * (box.size - stroke) / (box.size - 1) : 0;
-        ink.Block(box.left + x, box.top + row, stroke, 1);
-        ink.Block(box.left + box.size - stroke - x, box.top + row, stroke, 1);
-    }
+    ForEachRun(
+        box.size, [&](int row) { return row * (box.size - stroke) / (box.size - 1); },
+        [&](int row, int rows, int x) {
+            ink.Block(box.left + x, box.top + row, stroke, rows);
+            ink.Block(box.left + box.size - stroke - x, box.top + row, stroke, rows);
+        });
 }
 
 }
