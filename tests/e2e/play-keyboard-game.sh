@@ -43,6 +43,10 @@ answer_box() { # caption
   fail "message box \"$1\" did not close"
 }
 
+visible_windows() {
+  xdotool search --onlyvisible --name '' 2>/dev/null | wc -l
+}
+
 keys() { # key...
   local key
   for key in "$@"; do
@@ -64,8 +68,18 @@ play() {
   # stored 2 x 1 one-colour board. Eight more Tabs reach the board.
   keys Tab space Tab Tab Tab Tab Tab Tab Tab Tab
   # The menu key on the board opens its menu: Cofnij, Statystyki, Rekordy,
-  # then the two options after a separator.
-  keys Menu Down Down Down Down Return
+  # then the two options after a separator. The arrows must wait for it to
+  # show, or they would move the board's cursor instead.
+  local before shown
+  before=$(visible_windows)
+  keys Menu
+  for _ in $(seq 1 50); do
+    shown=$(visible_windows)
+    [ "$shown" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$shown" -gt "$before" ] || fail "the menu key opened no menu"
+  keys Down Down Down Down Return
   # Space removes the whole row.
   keys space
 
