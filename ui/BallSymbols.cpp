@@ -1,13 +1,17 @@
 #include "BallSymbols.h"
 
+#include "Palette.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace {
 
-constexpr std::array<BallSymbol, 6> Symbols{BallSymbol::None,     BallSymbol::Ring, BallSymbol::Cross,
-                                            BallSymbol::Dot,      BallSymbol::Triangle, BallSymbol::Plus};
+// Indexed by ball colour: blue, green, red, orange, purple, teal. Red and
+// green, the pair most often confused, get the two most different shapes.
+constexpr std::array<BallSymbol, 6> Symbols{BallSymbol::None, BallSymbol::Ring,     BallSymbol::Cross,
+                                            BallSymbol::Dot,  BallSymbol::Triangle, BallSymbol::Plus};
 
 // Every ball of a paint asks for its ink, so the sRGB curve is worked out
 // once per channel value rather than with three powers per ball.
@@ -143,7 +147,7 @@ TColor SymbolInk(TColor ball)
     // Contrast ratios (L + 0.05) / 0.05 against black and 1.05 / (L + 0.05)
     // against white, compared without dividing.
     const double shifted = RelativeLuminance(ball) + 0.05;
-    return shifted * shifted > 1.05 * 0.05 ? 0x000000 : 0xFFFFFF;
+    return shifted * shifted > 1.05 * 0.05 ? ColorBlack : ColorWhite;
 }
 
 void DrawBallSymbol(TCanvas &canvas, int color, TColor ball, int left, int top, int size)

@@ -6,6 +6,9 @@
 
 #include <QAction>
 
+#include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 
 namespace {
