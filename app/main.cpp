@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
                                                SettingsPathFor(ToStdString(QCoreApplication::applicationFilePath())),
                                                static_cast<std::uint32_t>(std::time(nullptr)));
         FormMain = formMain.get();
-        formStats = std::make_unique<TFormStats>(FormMain->Game);
+        formStats = std::make_unique<TFormStats>(FormMain->Game, &FormMain->Options);
         FormStats = formStats.get();
         formHighScore = std::make_unique<TFormHighScore>(FormMain->Game, FormMain->HighScores);
         FormHighScore = formHighScore.get();

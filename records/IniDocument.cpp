@@ -164,6 +164,11 @@ std::uint32_t IniDocument::FindKey(std::uint32_t section, std::string_view key) 
     return found;
 }
 
+bool IniDocument::HasSection(std::string_view section) const
+{
+    return FindSection(section) != NoLine;
+}
+
 std::optional<std::string_view> IniDocument::Find(std::string_view section, std::string_view key) const
 {
     section = Trim(section);

@@ -33,6 +33,8 @@ public:
     // the view lasts until the next Set.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
+    bool HasSection(std::string_view section) const;
+
     // Replaces the key's value in place, or adds the key after the last key of
     // the section, or adds the section at the end of the text.
     void Set(std::string_view section, std::string_view key, std::string_view value);

@@ -26,6 +26,11 @@ int TIniFile::ReadInteger(std::string_view section, std::string_view key, int fa
     return value ? StrToIntDef(*value, fallback) : fallback;
 }
 
+bool TIniFile::SectionExists(std::string_view section) const
+{
+    return document_.HasSection(section);
+}
+
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
     document_.Set(section, key, value);

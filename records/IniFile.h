@@ -15,6 +15,7 @@ public:
 
     std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+    bool SectionExists(std::string_view section) const;
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
 

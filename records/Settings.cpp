@@ -64,10 +64,12 @@ LoadedSettings LoadSettings(const std::string &path)
         record->Bonus = ini.ReadInteger(ScoreSection, Indexed("Bonus_", i), 0);
         settings.HighScores.push_back(std::move(record));
     }
+    settings.Options = ReadPlayerOptions(ini);
     return settings;
 }
 
-void SaveSettings(const std::string &path, const BoardSetup &board, const HighScoreList &highScores)
+void SaveSettings(const std::string &path, const BoardSetup &board, const HighScoreList &highScores,
+                  const PlayerOptions &options)
 {
     TIniFile ini(path);
     ini.WriteInteger(BoardSection, "Width", board.Width);
@@ -82,6 +84,7 @@ void SaveSettings(const std::string &path, const BoardSetup &board, const HighSc
         ini.WriteInteger(ScoreSection, Indexed("Bonus_", i), record.Bonus);
     }
     ini.WriteString(ScoreSection, Indexed("Dims_", highScores.size()), EndMarker);
+    WritePlayerOptions(ini, options);
     // All keys reach the disk together or none does, so a refused write can
     // no longer leave the file half old, half new.
     if (!ini.UpdateFile())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HighScore.h"
+#include "PlayerOptions.h"
 
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@ struct BoardSetup {
 struct LoadedSettings {
     BoardSetup Board;
     HighScoreList HighScores;
+    PlayerOptions Options;
 };
 
 // Raised when the settings file cannot be written; what() is
@@ -32,7 +34,8 @@ std::string SettingsPathFor(const std::string &executablePath);
 // "???" Dims key. A missing or unreadable file gives the defaults.
 LoadedSettings LoadSettings(const std::string &path);
 
-// Writes the dimensions, every record and the end marker, leaving every other
-// line of the file as it was. On failure the old file is untouched and
-// SettingsWriteError is thrown.
-void SaveSettings(const std::string &path, const BoardSetup &board, const HighScoreList &highScores);
+// Writes the dimensions, every record, the end marker and the player's
+// options, leaving every other line of the file as it was. On failure the old
+// file is untouched and SettingsWriteError is thrown.
+void SaveSettings(const std::string &path, const BoardSetup &board, const HighScoreList &highScores,
+                  const PlayerOptions &options = {});

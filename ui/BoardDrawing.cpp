@@ -1,5 +1,6 @@
 #include "BoardDrawing.h"
 
+#include "BallSymbols.h"
 #include "BoardGeometry.h"
 #include "Canvas.h"
 #include "GameState.h"
@@ -54,7 +55,7 @@ QRect BoardArea(const GameState &game)
                  QPoint(game.BoardWidth * game.CellSize + BoardLeft, game.BoardHeight * game.CellSize + BoardTop));
 }
 
-void DrawBoardShapes(TCanvas &canvas, const GameState &game)
+void DrawBoardShapes(TCanvas &canvas, const GameState &game, bool symbols)
 {
     const int s = game.CellSize;
     const QRect frame = BoardArea(game);
@@ -66,7 +67,8 @@ void DrawBoardShapes(TCanvas &canvas, const GameState &game)
 
     for (int x = 0; x < game.BoardWidth; ++x)
         for (int y = 0; y < game.BoardHeight; ++y) {
-            const TColor color = CellColor(game, game.Board[x][y].Color);
+            const int ballColor = game.Board[x][y].Color;
+            const TColor color = CellColor(game, ballColor);
             canvas.BrushColor = color;
             canvas.PenColor = color;
 
@@ -87,5 +89,8 @@ void DrawBoardShapes(TCanvas &canvas, const GameState &game)
                 canvas.Rectangle(cellLeft + 1, cellTop, cellRight - 1, centreY);
             if (HasSameNeighbour(game, x, y, DirDown))
                 canvas.Rectangle(cellLeft + 1, cellBottom, cellRight - 1, centreY);
+
+            if (symbols && ballColor != EmptyCell)
+                DrawBallSymbol(canvas, ballColor, color, cellLeft + 1, cellTop + 1, s - 2);
         }
 }

@@ -15,5 +15,6 @@ bool HasSameNeighbour(const GameState &game, int x, int y, int direction);
 QRect BoardArea(const GameState &game);
 
 // The frame, then per cell its ball and the bridges that join it to equal
-// neighbours, so a group reads as one shape. The marks play no part.
-void DrawBoardShapes(TCanvas &canvas, const GameState &game);
+// neighbours, so a group reads as one shape. The marks play no part. With
+// symbols, each ball then gets its colour's symbol on top of its bars.
+void DrawBoardShapes(TCanvas &canvas, const GameState &game, bool symbols = false);

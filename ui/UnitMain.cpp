@@ -7,6 +7,7 @@
 #include "CompanionWindow.h"
 #include "GameEndReport.h"
 #include "IntConversion.h"
+#include "KeyboardCursor.h"
 #include "LevelPresets.h"
 #include "MainLayout.h"
 #include "MenuShortcutFilter.h"
@@ -21,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +33,7 @@
 #include <QScreen>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 TFormMain *FormMain = nullptr;
@@ -124,12 +127,14 @@ TFormMain::TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_
     // Chosen from code, so no game starts: only the player's choice is acted on.
     ComboBoxLevel->setCurrentIndex(DefaultLevel);
     HighScores = std::move(settings.HighScores);
+    SymbolsItem->setChecked(settings.Options.Symbols);
+    KeyboardItem->setChecked(settings.Options.Keyboard);
 }
 
 TFormMain::~TFormMain()
 {
     try {
-        SaveSettings(settingsPath, {Game.BoardWidth, Game.BoardHeight, Game.BoardColors}, HighScores);
+        SaveSettings(settingsPath, {Game.BoardWidth, Game.BoardHeight, Game.BoardColors}, HighScores, Options);
     } catch (const std::exception &error) {
         boxes.Error(ApplicationTitle, error.what());
     }
@@ -241,6 +246,11 @@ void TFormMain::CreateMenu()
     Cofnij1 = MakeMenuItem(PopupMenu1, this, QStringLiteral("Cofnij"), Qt::CTRL | Qt::Key_Z);
     Statystyki1 = MakeMenuItem(PopupMenu1, this, QStringLiteral("Statystyki"), Qt::CTRL | Qt::Key_S);
     Rekordy = MakeMenuItem(PopupMenu1, this, QStringLiteral("Rekordy"), Qt::CTRL | Qt::Key_A);
+    PopupMenu1->addSeparator();
+    SymbolsItem = PopupMenu1->addAction(QStringLiteral("Symbole na kulach"));
+    SymbolsItem->setCheckable(true);
+    KeyboardItem = PopupMenu1->addAction(QStringLiteral("Gra klawiaturą"));
+    KeyboardItem->setCheckable(true);
 }
 
 void TFormMain::ConnectHandlers()
@@ -254,6 +264,8 @@ void TFormMain::ConnectHandlers()
     connect(Cofnij1, &QAction::triggered, this, [this] { Cofnij1Click(); });
     connect(Statystyki1, &QAction::triggered, this, [this] { Statystyki1Click(); });
     connect(Rekordy, &QAction::triggered, this, [this] { RekordyClick(); });
+    connect(SymbolsItem, &QAction::toggled, this, [this](bool on) { SymbolsItemClick(on); });
+    connect(KeyboardItem, &QAction::toggled, this, [this](bool on) { KeyboardItemClick(on); });
 }
 
 // The board's pointer events come from the window surface alone: a move or a
@@ -279,6 +291,7 @@ void TFormMain::ButtonStartClick()
     // boxes keep the text as typed.
     Game.StartGame(ReadEdit(EditWidth, DefaultWidth), ReadEdit(EditHeight, DefaultHeight),
                    ReadEdit(EditColors, DefaultColors));
+    BoardKeys.KeepInside();
     FormResize();
     repaint();
     if (FormStats != nullptr)
@@ -352,9 +365,30 @@ void TFormMain::RekordyClick()
     ButtonHighScoreClick();
 }
 
+void TFormMain::SymbolsItemClick(bool on)
+{
+    Options.Symbols = on;
+    update();
+    if (FormStats != nullptr)
+        FormStats->update();
+}
+
+// The window surface itself is the board's stop in the Tab order: it comes
+// after every control, and holds the focus only while the option is on.
+void TFormMain::KeyboardItemClick(bool on)
+{
+    Options.Keyboard = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    if (!on && hasFocus())
+        clearFocus();
+    update();
+}
+
 void TFormMain::DrawBoard(TCanvas &canvas)
 {
-    DrawBoardShapes(canvas, Game);
+    DrawBoardShapes(canvas, Game, Options.Symbols);
+    if (Options.Keyboard && hasFocus())
+        DrawKeyboardCursor(canvas, Game, BoardKeys.Col(), BoardKeys.Row());
 
     LabelPoints->setText(QString::number(Game.Points));
     LabelMoves->setText(QString::number(Game.Moves));
@@ -386,6 +420,8 @@ void TFormMain::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     FormMouseMove(at.x(), at.y());
+    if (Options.Keyboard)
+        FollowWithCursor([this] { return BoardKeys.FollowPointer(); });
 }
 
 // A click is a left press and release on the window's own surface; presses on
@@ -394,6 +430,8 @@ void TFormMain::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         leftPressedOnSurface = true;
+    if (Options.Keyboard)
+        setFocus(Qt::MouseFocusReason);
 }
 
 void TFormMain::mouseReleaseEvent(QMouseEvent *event)
@@ -408,7 +446,35 @@ void TFormMain::mouseReleaseEvent(QMouseEvent *event)
 
 void TFormMain::contextMenuEvent(QContextMenuEvent *event)
 {
+    if (Options.Keyboard && hasFocus() && event->reason() == QContextMenuEvent::Keyboard) {
+        PopupMenu1->popup(mapToGlobal(CursorCellArea(Game, BoardKeys.Col(), BoardKeys.Row()).center()));
+        return;
+    }
     PopupMenu1->popup(event->globalPos());
+}
+
+// Only the board's own keys stop here: Enter on a focused button or in a box
+// never reaches the board.
+void TFormMain::keyPressEvent(QKeyEvent *event)
+{
+    if (Options.Keyboard && hasFocus() &&
+        FollowWithCursor([&] { return BoardKeys.HandleKey(event->key(), event->modifiers()); }))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+// Repaints only the cells the cursor frame leaves and enters; a move that
+// changes the board repaints it all on its own.
+bool TFormMain::FollowWithCursor(const std::function<bool()> &action)
+{
+    const QRect before = CursorCellArea(Game, BoardKeys.Col(), BoardKeys.Row());
+    if (!action())
+        return false;
+    if (hasFocus()) {
+        update(before);
+        update(CursorCellArea(Game, BoardKeys.Col(), BoardKeys.Row()));
+    }
+    return true;
 }
 
 void TFormMain::HoveredCell(int col, int row)

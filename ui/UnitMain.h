@@ -3,10 +3,13 @@
 #include "GameNotices.h"
 #include "GameState.h"
 #include "HighScore.h"
+#include "KeyboardPlay.h"
+#include "PlayerOptions.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class MessageBoxes;
@@ -57,6 +60,8 @@ public:
     QAction *Cofnij1;
     QAction *Statystyki1;
     QAction *Rekordy;
+    QAction *SymbolsItem;
+    QAction *KeyboardItem;
 
     void ButtonStartClick();
     void FormPaint();
@@ -70,9 +75,13 @@ public:
     void Statystyki1Click();
     void ButtonHighScoreClick();
     void RekordyClick();
+    void SymbolsItemClick(bool on);
+    void KeyboardItemClick(bool on);
 
     GameState Game;
     HighScoreList HighScores;
+    PlayerOptions Options;
+    KeyboardPlay BoardKeys{Game};
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -81,6 +90,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void CreateControls();
@@ -91,6 +101,7 @@ private:
     void SetWindowLook();
 
     void DrawBoard(TCanvas &canvas);
+    bool FollowWithCursor(const std::function<bool()> &action);
     void FitCellSize();
 
     void HoveredCell(int col, int row) override;

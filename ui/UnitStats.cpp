@@ -1,9 +1,11 @@
 #include "UnitStats.h"
 
+#include "BallSymbols.h"
 #include "Canvas.h"
 #include "CompanionWindow.h"
 #include "GameState.h"
 #include "Palette.h"
+#include "PlayerOptions.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -38,10 +40,10 @@ QLabel *MakeLabel(QWidget &parent, int row)
 
 }
 
-TFormStats::TFormStats(const GameState &g)
+TFormStats::TFormStats(const GameState &g, const PlayerOptions *o)
     : LabelColor0(MakeLabel(*this, 0)), LabelColor1(MakeLabel(*this, 1)), LabelColor2(MakeLabel(*this, 2)),
       LabelColor3(MakeLabel(*this, 3)), LabelColor4(MakeLabel(*this, 4)), LabelColor5(MakeLabel(*this, 5)),
-      game(g)
+      game(g), options(o)
 {
     SetUpCompanion(*this, QStringLiteral("Statystyki"), ClientWidth, ClientHeight);
 }
@@ -65,6 +67,8 @@ void TFormStats::FormPaint()
         const int top = CircleTop + RowPitch * static_cast<int>(i);
         canvas.BrushColor = BallColors[i];
         canvas.Ellipse(CircleLeft, top, CircleLeft + CircleSize, top + CircleSize);
+        if (options != nullptr && options->Symbols)
+            DrawBallSymbol(canvas, static_cast<int>(i), BallColors[i], CircleLeft, top, CircleSize);
     }
 
     for (int x = 0; x < game.BoardWidth; ++x)

@@ -6,6 +6,7 @@
 
 class QLabel;
 struct GameState;
+struct PlayerOptions;
 
 // Counts the balls of each colour left on the main board. Holds no state of
 // its own: every paint counts the board afresh.
@@ -13,7 +14,9 @@ class TFormStats : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TFormStats(const GameState &game);
+    // With options, the circles carry the ball symbols while the player has
+    // them on.
+    explicit TFormStats(const GameState &game, const PlayerOptions *options = nullptr);
 
     QLabel *LabelColor0;
     QLabel *LabelColor1;
@@ -30,6 +33,7 @@ private:
     std::array<QLabel *, 6> Labels() const;
 
     const GameState &game;
+    const PlayerOptions *options;
 };
 
 extern TFormStats *FormStats;

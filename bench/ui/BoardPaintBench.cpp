@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QAction>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -42,9 +43,10 @@ private:
     std::unique_ptr<TFormMain> form;
 };
 
-void BM_PaintFullBoard(benchmark::State &state)
+void PaintFullBoard(benchmark::State &state, bool symbols)
 {
     BenchWindow form;
+    form->SymbolsItem->setChecked(symbols);
     form->EditWidth->setText("30");
     form->EditHeight->setText("30");
     form->EditColors->setText("6");
@@ -56,7 +58,19 @@ void BM_PaintFullBoard(benchmark::State &state)
     }
     state.counters["cell"] = form->Game.CellSize;
 }
+
+void BM_PaintFullBoard(benchmark::State &state)
+{
+    PaintFullBoard(state, false);
+}
 BENCHMARK(BM_PaintFullBoard)->Unit(benchmark::kMillisecond);
+
+// The same board with a symbol on each of its 900 balls.
+void BM_PaintFullBoardWithSymbols(benchmark::State &state)
+{
+    PaintFullBoard(state, true);
+}
+BENCHMARK(BM_PaintFullBoardWithSymbols)->Unit(benchmark::kMillisecond);
 
 void BM_PointerOntoWholeBoardGroup(benchmark::State &state)
 {

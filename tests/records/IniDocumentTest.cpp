@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -56,6 +57,20 @@ TEST(IniDocumentRead, FindsValuesByTheProfileRules)
     };
     for (const ReadCase &c : cases)
         EXPECT_EQ(Read(c.text, c.section, c.key), c.expected) << c.what;
+}
+
+TEST(IniDocumentRead, TellsWhetherASectionIsThere)
+{
+    const std::tuple<const char *, std::string, bool> cases[] = {
+        {"[Options]\r\n", "Options", true},
+        {"  [ oPTIONS ] \r\nk=1\r\n", "Options", true},
+        {"[BoardSetup]\r\nOptions=1\r\n", "Options", false},
+        {";[Options]\r\n", "Options", false},
+        {"[Options\r\n", "Options", false},
+        {"", "Options", false},
+    };
+    for (const auto &[text, section, present] : cases)
+        EXPECT_EQ(IniDocument(text).HasSection(section), present) << text;
 }
 
 TEST(IniDocumentRead, CutsLongValuesAfterQuotesAreRemoved)

@@ -66,11 +66,20 @@ TEST_F(ShortcutTest, ShortcutsDoNothingInACompanionWindow)
 TEST_F(ShortcutTest, MenuHoldsTheThreeCommands)
 {
     const QList<QAction *> items = form->PopupMenu1->actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items[0]->text(), "Cofnij");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(items[1]->text(), "Statystyki");
     EXPECT_EQ(items[1]->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(items[2]->text(), "Rekordy");
     EXPECT_EQ(items[2]->shortcut(), QKeySequence("Ctrl+A"));
+    // Then the two options, off for a player who never turned them on.
+    EXPECT_TRUE(items[3]->isSeparator());
+    EXPECT_EQ(items[4]->text(), "Symbole na kulach");
+    EXPECT_EQ(items[5]->text(), "Gra klawiaturą");
+    for (const QAction *option : {items[4], items[5]}) {
+        EXPECT_TRUE(option->isCheckable());
+        EXPECT_FALSE(option->isChecked());
+        EXPECT_TRUE(option->shortcut().isEmpty());
+    }
 }

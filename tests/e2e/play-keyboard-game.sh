@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Plays one whole game in the real program under a virtual X server with the
+# keyboard alone, keyboard play having been turned on in an earlier run: the
+# game is started with Start, the board reached with Tab, the symbols turned
+# on from the menu key and the group removed with Space. Closing it must store
+# both options and the new record.
+# Usage: play-keyboard-game.sh PATH-TO-PELORIX
+set -euo pipefail
+
+export QT_QPA_PLATFORM=xcb
+# Qt's and X's own libraries keep caches until exit; the leak check belongs to the unit tests.
+export ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- settings file:" >&2
+  cat "$work/pelorix.INI" >&2 || true
+  exit 1
+}
+
+wait_for_window() { # title
+  local id
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Answers the message box of the given caption with Enter, its default button.
+answer_box() { # caption
+  local box
+  box=$(wait_for_window "$1") || fail "no message box \"$1\""
+  xdotool windowfocus --sync "$box" key --clearmodifiers Return
+  for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "message box \"$1\" did not close"
+}
+
+visible_windows() {
+  xdotool search --onlyvisible --name '' 2>/dev/null | wc -l
+}
+
+keys() { # key...
+  local key
+  for key in "$@"; do
+    xdotool key --clearmodifiers "$key"
+    sleep 0.1
+  done
+}
+
+play() {
+  "$work/pelorix" &
+  local pid=$! main status=0
+  main=$(wait_for_window "Pelorix by Tarvisk v.1.4") || fail "the main window did not open"
+  xdotool windowfocus --sync "$main"
+  # The pointer stays out of the window, so nothing but the keys reaches the board.
+  xdotool mousemove 1200 1000
+  sleep 0.3
+
+  # The focus starts in the width box; Tab moves it to Start, which deals the
+  # stored 2 x 1 one-colour board. Eight more Tabs reach the board.
+  keys Tab space Tab Tab Tab Tab Tab Tab Tab Tab
+  # The menu key on the board opens its menu: Cofnij, Statystyki, Rekordy,
+  # then the two options after a separator. The arrows must wait for it to
+  # show, or they would move the board's cursor instead.
+  local before shown
+  before=$(visible_windows)
+  keys Menu
+  for _ in $(seq 1 50); do
+    shown=$(visible_windows)
+    [ "$shown" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$shown" -gt "$before" ] || fail "the menu key opened no menu"
+  keys Down Down Down Down Return
+  # Space removes the whole row.
+  keys space
+
+  answer_box "Bonus"
+  answer_box "Nowy rekord"
+  answer_box "Najlepszy ruch"
+
+  kill -TERM "$pid"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+if [ "${1:-}" = "--inside-x" ]; then
+  work=$2
+  play
+  exit 0
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$1" "$work/pelorix"
+printf '[BoardSetup]\r\nWidth=2\r\nHeight=1\r\nColors=1\r\n[HighScore]\r\nDims_0=2x1x1\r\nPoints_0=3\r\nBestMove_0=1\r\nMoves_0=1\r\nBonus_0=1\r\nDims_1=???\r\n[Options]\r\nKeyboard=1\r\n' \
+  > "$work/pelorix.INI"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x "$work"
+
+ini=$(tr -d '\r' < "$work/pelorix.INI")
+expect() { grep -qxF "$1" <<<"$ini" || fail "missing line: $1"; }
+for line in "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2" "Dims_2=???" \
+  "[Options]" "Keyboard=1" "Symbols=1"; do
+  expect "$line"
+done
+echo "PASS: a whole game was played with the keyboard alone and stored"

@@ -1,0 +1,189 @@
+#include "BallSymbols.h"
+
+#include "Palette.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Indexed by ball colour: blue, green, red, orange, purple, teal. Red and
+// green, the pair most often confused, get the two most different shapes.
+constexpr std::array<BallSymbol, 6> Symbols{BallSymbol::None, BallSymbol::Ring,     BallSymbol::Cross,
+                                            BallSymbol::Dot,  BallSymbol::Triangle, BallSymbol::Plus};
+
+// Every ball of a paint asks for its ink, so the sRGB curve is worked out
+// once per channel value rather than with three powers per ball.
+const std::array<double, 256> &LinearChannels()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double c = static_cast<double>(i) / 255.0;
+            values[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table;
+}
+
+double Linear(unsigned channel)
+{
+    return LinearChannels()[channel];
+}
+
+double RelativeLuminance(TColor color)
+{
+    return 0.2126 * Linear(color & 0xFF) + 0.7152 * Linear((color >> 8) & 0xFF) +
+           0.0722 * Linear((color >> 16) & 0xFF);
+}
+
+// The symbol's square and stroke inside a ball box. The square keeps the
+// box's parity, so it sits exactly in the middle; a stroke keeps the square's
+// parity for the same reason.
+struct SymbolBox {
+    int left, top, size, stroke;
+};
+
+SymbolBox BoxFor(int left, int top, int size)
+{
+    int inner = size * 11 / 20;
+    if ((size - inner) % 2 != 0)
+        ++inner;
+    const int offset = (size - inner) / 2;
+    return {left + offset, top + offset, inner, std::max(1, (inner + 3) / 7)};
+}
+
+int SameParity(int length, int within)
+{
+    return (within - length) % 2 == 0 ? length : length + 1;
+}
+
+class Ink {
+public:
+    Ink(TCanvas &canvas, TColor ink, TColor ball) :
+        canvas(canvas), ink(ink), ball(ball), savedBrush(canvas.BrushColor), savedPen(canvas.PenColor)
+    {
+    }
+    ~Ink()
+    {
+        canvas.BrushColor = savedBrush;
+        canvas.PenColor = savedPen;
+    }
+    Ink(const Ink &) = delete;
+    Ink &operator=(const Ink &) = delete;
+
+    void Block(int x, int y, int width, int height, bool erase = false)
+    {
+        Use(erase);
+        canvas.Rectangle(x, y, x + width, y + height);
+    }
+    void Disc(int x, int y, int size, bool erase = false)
+    {
+        Use(erase);
+        canvas.Ellipse(x, y, x + size, y + size);
+    }
+
+private:
+    void Use(bool erase)
+    {
+        canvas.BrushColor = erase ? ball : ink;
+        canvas.PenColor = canvas.BrushColor;
+    }
+
+    TCanvas &canvas;
+    TColor ink, ball, savedBrush, savedPen;
+};
+
+// Calls draw(first row, rows, x) for each run of rows that share the x that
+// xOfRow gives; a board paints hundreds of symbols, so runs are drawn whole.
+template <typename XOfRow, typename Draw>
+void ForEachRun(int rows, XOfRow xOfRow, Draw draw)
+{
+    for (int row = 0; row < rows;) {
+        const int x = xOfRow(row);
+        int end = row + 1;
+        while (end < rows && xOfRow(end) == x)
+            ++end;
+        draw(row, end - row, x);
+        row = end;
+    }
+}
+
+void DrawTriangle(Ink &ink, const SymbolBox &box)
+{
+    // Two pixels wider every two rows: as high as it is wide, and mirrored
+    // exactly about the middle column.
+    ForEachRun(
+        box.size, [&](int row) { return (box.size - 1 - row) / 2; },
+        [&](int row, int rows, int inset) {
+            ink.Block(box.left + inset, box.top + row, box.size - 2 * inset, rows);
+        });
+}
+
+void DrawDiagonalCross(Ink &ink, const SymbolBox &box)
+{
+    const int stroke = std::min(box.stroke + 1, box.size);
+    ForEachRun(
+        box.size, [&](int row) { return row * (box.size - stroke) / (box.size - 1); },
+        [&](int row, int rows, int x) {
+            ink.Block(box.left + x, box.top + row, stroke, rows);
+            ink.Block(box.left + box.size - stroke - x, box.top + row, stroke, rows);
+        });
+}
+
+}
+
+BallSymbol SymbolOf(int color)
+{
+    if (color < 0 || color >= static_cast<int>(Symbols.size()))
+        return BallSymbol::None;
+    return Symbols[static_cast<std::size_t>(color)];
+}
+
+TColor SymbolInk(TColor ball)
+{
+    // Contrast ratios (L + 0.05) / 0.05 against black and 1.05 / (L + 0.05)
+    // against white, compared without dividing.
+    const double shifted = RelativeLuminance(ball) + 0.05;
+    return shifted * shifted > 1.05 * 0.05 ? ColorBlack : ColorWhite;
+}
+
+void DrawBallSymbol(TCanvas &canvas, int color, TColor ball, int left, int top, int size)
+{
+    const BallSymbol symbol = SymbolOf(color);
+    const SymbolBox box = BoxFor(left, top, size);
+    if (symbol == BallSymbol::None || box.size < 3)
+        return;
+    Ink ink(canvas, SymbolInk(ball), ball);
+    switch (symbol) {
+    case BallSymbol::Ring: {
+        ink.Disc(box.left, box.top, box.size);
+        const int hole = box.size - 2 * box.stroke;
+        ink.Disc(box.left + box.stroke, box.top + box.stroke, hole, true);
+        break;
+    }
+    case BallSymbol::Dot: {
+        const int dot = SameParity(box.size - 2 * std::max(1, box.size / 4), box.size);
+        const int offset = (box.size - dot) / 2;
+        ink.Disc(box.left + offset, box.top + offset, dot);
+        break;
+    }
+    case BallSymbol::Plus: {
+        const int bar = SameParity(box.stroke, box.size);
+        const int offset = (box.size - bar) / 2;
+        ink.Block(box.left, box.top + offset, box.size, bar);
+        ink.Block(box.left + offset, box.top, bar, box.size);
+        break;
+    }
+    case BallSymbol::Cross:
+        DrawDiagonalCross(ink, box);
+        break;
+    case BallSymbol::Triangle:
+        DrawTriangle(ink, box);
+        break;
+    case BallSymbol::None:
+        break;
+    }
+}
