@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "QtText.h"
 #include "Settings.h"
+#include "SettingsFolder.h"
 #include "UnitHighScore.h"
 #include "UnitStats.h"
 
@@ -106,8 +107,8 @@ int ReadEdit(const QLineEdit *edit, int fallback)
 
 }
 
-TFormMain::TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_t seed) :
-    Game(seed), boxes(boxes), settingsPath(std::move(settingsPath))
+TFormMain::TFormMain(MessageBoxes &boxes, SettingsFiles files, std::uint32_t seed) :
+    Game(seed), boxes(boxes), settingsFiles(std::move(files))
 {
     SetWindowLook();
     CreateControls();
@@ -115,7 +116,7 @@ TFormMain::TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_
     ConnectHandlers();
     KeepInputForWindow();
 
-    LoadedSettings settings = LoadSettings(this->settingsPath);
+    LoadedSettings settings = LoadSettings(settingsFiles.Read);
     EditWidth->setText(QString::number(settings.Board.Width));
     EditHeight->setText(QString::number(settings.Board.Height));
     EditColors->setText(QString::number(settings.Board.Colors));
@@ -129,7 +130,8 @@ TFormMain::TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_
 TFormMain::~TFormMain()
 {
     try {
-        SaveSettings(settingsPath, {Game.BoardWidth, Game.BoardHeight, Game.BoardColors}, HighScores);
+        PrepareSettingsFolder(settingsFiles);
+        SaveSettings(settingsFiles.Write, {Game.BoardWidth, Game.BoardHeight, Game.BoardColors}, HighScores);
     } catch (const std::exception &error) {
         boxes.Error(ApplicationTitle, error.what());
     }
