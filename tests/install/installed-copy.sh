@@ -23,17 +23,32 @@ if [ "${1:-}" = "--inside-x" ]; then
   source "$tmp/play-under-x.sh"
   export QT_QPA_PLATFORM=xcb
 
-  HOME=$tmp/home-wm openbox --sm-disable &
-  wm=$!
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
+  # Now and then the window manager cannot open the display it was started
+  # on; it is started again until it answers.
+  start_wm() {
+    local check
+    for _ in 1 2 3; do
+      HOME=$tmp/home-wm openbox --sm-disable &
+      wm=$!
+      for _ in $(seq 1 50); do
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+        [[ $check == *"window id"* ]] && return 0
+        kill -0 "$wm" 2>/dev/null || break
+        sleep 0.1
+      done
+      kill "$wm" 2>/dev/null || true
+      sleep 0.5
+    done
+    fail "the window manager did not start"
+  }
+  start_wm
 
-  start() { # program home
-    HOME=$2 "$1" &
+  start() { # program home [option...]
+    local program=$1 home=$2
+    shift 2
+    HOME=$home "$program" "$@" &
     pid=$!
-    main=$(wait_for_window "$Title") || fail "the main window of $1 did not open"
+    main=$(wait_for_window "$Title") || fail "the main window of $program did not open"
     xdotool windowactivate --sync "$main"
   }
   type_into() { # x y text
@@ -64,6 +79,9 @@ if [ "${1:-}" = "--inside-x" ]; then
   start "$tmp/root/usr/games/pelorix" "$tmp/home"
   xdotool search --onlyvisible --class "^$(cat "$tmp/wm-class")\$" | grep -qx "$main" ||
     fail "the window's class is not the desktop entry's StartupWMClass"
+  # Read whole first: grep -q would end the pipe early, and pipefail count xprop's broken pipe.
+  icon=$(xprop -id "$main" _NET_WM_ICON)
+  grep -q 'Icon (128 x 128)' <<<"$icon" || fail "the window does not carry the game's icon"
   two_by_one_from_boxes
   answer_box "Bonus"
   answer_box "Nowy rekord"
@@ -75,7 +93,8 @@ if [ "${1:-}" = "--inside-x" ]; then
   start "$tmp/root/usr/games/pelorix" "$tmp/home"
   play_two_by_one "$main"
   answer_box "Bonus"
-  ! wait_for_window "Nowy rekord" >/dev/null || fail "the stored record was not read back"
+  # A box that came later still holds the window open, and closing it fails.
+  ! wait_for_window "Nowy rekord" 20 >/dev/null || fail "the stored record was not read back"
   close_normally
 
   # A copy in the player's own writable folder.
@@ -88,6 +107,10 @@ if [ "${1:-}" = "--inside-x" ]; then
 
   # A closed folder holding the player's own results beside the program.
   start "$tmp/closed/pelorix" "$tmp/home-moved"
+  close_normally
+
+  # A file named on the command line wins over both places.
+  start "$tmp/root/usr/games/pelorix" "$tmp/home-named" --settings "$tmp/named/results.INI"
   close_normally
 
   kill "$wm"
@@ -117,19 +140,21 @@ crlf "[BoardSetup]" "Width=9" "Height=9" "Colors=5" "[HighScore]" "Dims_0=9x9x5"
   "BestMove_0=90" "Moves_0=20" "Bonus_0=3" "Dims_1=???" > "$tmp/root/usr/games/pelorix.INI"
 chmod 644 "$tmp/root/usr/games/pelorix.INI"
 
-mkdir "$tmp/own" "$tmp/closed" "$tmp/home" "$tmp/home-own" "$tmp/home-moved" "$tmp/home-wm"
+mkdir "$tmp/own" "$tmp/closed" "$tmp/home" "$tmp/home-own" "$tmp/home-moved" "$tmp/home-wm" "$tmp/named" "$tmp/home-named"
 cp "$tmp/root/usr/games/pelorix" "$tmp/own/pelorix"
 cp "$tmp/root/usr/games/pelorix" "$tmp/closed/pelorix"
 crlf "[HighScore]" "Dims_0=5x5x5" "Points_0=77" "BestMove_0=12" "Moves_0=9" "Bonus_0=1" "Dims_1=???" \
   > "$tmp/closed/pelorix.INI"
 chown "$Player:$Player" "$tmp/own" "$tmp/own/pelorix" "$tmp/closed/pelorix.INI" \
-  "$tmp/home" "$tmp/home-own" "$tmp/home-moved" "$tmp/home-wm"
+  "$tmp/home" "$tmp/home-own" "$tmp/home-moved" "$tmp/home-wm" "$tmp/named" "$tmp/home-named"
 chmod 444 "$tmp/closed/pelorix.INI"
 closed_before=$(cat "$tmp/closed/pelorix.INI")
 
+# The search for a free display starts at a random number, away from the
+# servers other test runs start at the same moment.
 setpriv --reuid="$Player" --regid="$Player" --clear-groups \
   env -i PATH=/usr/bin:/bin TMPDIR=/tmp \
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$tmp/installed-copy.sh" --inside-x "$tmp"
+  xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1280x1024x24" bash "$tmp/installed-copy.sh" --inside-x "$tmp"
 
 lines() { tr -d '\r' < "$1"; }
 expect_lines() { # file line...
@@ -157,5 +182,8 @@ expect_lines "$tmp/own/pelorix.INI" "Width=2" "Dims_0=2x1x1" "Points_0=4" "Dims_
 
 expect_lines "$tmp/home-moved/.config/pelorix/pelorix.INI" "Dims_0=5x5x5" "Points_0=77" "Dims_1=???"
 [ "$(cat "$tmp/closed/pelorix.INI")" = "$closed_before" ] || fail "the file results moved from was changed"
+
+expect_lines "$tmp/named/results.INI" "Width=15" "Dims_0=???"
+[ ! -e "$tmp/home-named/.config" ] || fail "the file named by --settings was not the one used"
 
 echo "PASS: the installed copy kept the player's results in ~/.config, a writable copy beside itself"

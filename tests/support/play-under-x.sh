@@ -1,9 +1,9 @@
 # Shell functions that drive the real program under a virtual X server with
 # xdotool; sourced by the end-to-end tests, which define fail MESSAGE.
 
-wait_for_window() { # title
+wait_for_window() { # title [tenths-of-a-second]
   local id
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 "${2:-100}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
     if [ -n "$id" ]; then
       echo "$id"
