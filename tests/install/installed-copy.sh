@@ -20,6 +20,7 @@ fail() {
 # Runs inside the X server, as the player.
 if [ "${1:-}" = "--inside-x" ]; then
   tmp=$2
+  # shellcheck source=../support/play-under-x.sh
   source "$tmp/play-under-x.sh"
   export QT_QPA_PLATFORM=xcb
 
@@ -77,9 +78,10 @@ if [ "${1:-}" = "--inside-x" ]; then
 
   # The installed copy, first start: nothing is stored yet.
   start "$tmp/root/usr/games/pelorix" "$tmp/home"
-  xdotool search --onlyvisible --class "^$(cat "$tmp/wm-class")\$" | grep -qx "$main" ||
-    fail "the window's class is not the desktop entry's StartupWMClass"
-  # Read whole first: grep -q would end the pipe early, and pipefail count xprop's broken pipe.
+  # Outputs are read whole: grep -q would end a pipe early, and pipefail
+  # would count the writer's broken pipe.
+  classed=$(xdotool search --onlyvisible --class "^$(cat "$tmp/wm-class")\$" || true)
+  grep -qx "$main" <<<"$classed" || fail "the window's class is not the desktop entry's StartupWMClass"
   icon=$(xprop -id "$main" _NET_WM_ICON)
   grep -q 'Icon (128 x 128)' <<<"$icon" || fail "the window does not carry the game's icon"
   two_by_one_from_boxes

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shell functions that drive the real program under a virtual X server with
 # xdotool; sourced by the end-to-end tests, which define fail MESSAGE.
 
