@@ -1,9 +1,10 @@
 #include "ApplicationTitle.h"
+#include "CommandLine.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
 #include "QtText.h"
 #include "SessionEnd.h"
-#include "Settings.h"
+#include "SettingsLocation.h"
 #include "UnitHighScore.h"
 #include "UnitMain.h"
 #include "UnitStats.h"
@@ -15,16 +16,24 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = AnswerBeforeQt(ParseCommandLine(ArgumentsOf(argc, argv))))
+        return *status;
     QtMessageBoxes boxes;
     PelorixApplication application(argc, argv, boxes);
+    // Read again now that Qt has taken its own options out.
+    const CommandLine command = ParseCommandLine(QCoreApplication::arguments());
+    if (const auto status = Answer(command))
+        return *status;
 
     std::unique_ptr<TFormMain> formMain;
     std::unique_ptr<TFormStats> formStats;
     std::unique_ptr<TFormHighScore> formHighScore;
     try {
-        formMain = std::make_unique<TFormMain>(boxes,
-                                               SettingsPathFor(ToStdString(QCoreApplication::applicationFilePath())),
-                                               static_cast<std::uint32_t>(std::time(nullptr)));
+        formMain = std::make_unique<TFormMain>(
+            boxes,
+            command.SettingsFile ? SettingsFiles(*command.SettingsFile)
+                                 : SettingsFilesForThisProcess(ToStdString(QCoreApplication::applicationFilePath())),
+            command.Seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
         FormMain = formMain.get();
         formStats = std::make_unique<TFormStats>(FormMain->Game, &FormMain->Options);
         FormStats = formStats.get();

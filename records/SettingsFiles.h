@@ -13,4 +13,7 @@ struct SettingsFiles {
 
     std::string Read;
     std::string Write;
+    // Set for the player's own file, whose folder may not exist before the
+    // first save; a file named by hand is written only where it can already go.
+    bool MakeFolder = false;
 };

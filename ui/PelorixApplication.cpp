@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 #include "MessageBoxes.h"
+#include "WindowIcon.h"
 
 #include <exception>
 
@@ -10,6 +11,10 @@ PelorixApplication::PelorixApplication(int &argc, char **argv, MessageBoxes &box
 {
     // Only the name: a display name would be appended to every window caption.
     setApplicationName(QString::fromUtf8(ApplicationTitle));
+    // Ties the windows to the installed desktop entry, where the platform
+    // matches them by its name.
+    setDesktopFileName(QStringLiteral(PELORIX_APP_ID));
+    setWindowIcon(PelorixIcon());
 }
 
 bool PelorixApplication::notify(QObject *receiver, QEvent *event)

@@ -14,6 +14,7 @@
 #include "MessageBoxes.h"
 #include "QtText.h"
 #include "Settings.h"
+#include "SettingsFolder.h"
 #include "UnitHighScore.h"
 #include "UnitStats.h"
 
@@ -109,8 +110,8 @@ int ReadEdit(const QLineEdit *edit, int fallback)
 
 }
 
-TFormMain::TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_t seed) :
-    Game(seed), boxes(boxes), settingsPath(std::move(settingsPath))
+TFormMain::TFormMain(MessageBoxes &boxes, SettingsFiles files, std::uint32_t seed) :
+    Game(seed), boxes(boxes), settingsFiles(std::move(files))
 {
     SetWindowLook();
     CreateControls();
@@ -118,7 +119,7 @@ TFormMain::TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_
     ConnectHandlers();
     KeepInputForWindow();
 
-    LoadedSettings settings = LoadSettings(this->settingsPath);
+    LoadedSettings settings = LoadSettings(settingsFiles.Read);
     EditWidth->setText(QString::number(settings.Board.Width));
     EditHeight->setText(QString::number(settings.Board.Height));
     EditColors->setText(QString::number(settings.Board.Colors));
@@ -134,7 +135,8 @@ TFormMain::TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_
 TFormMain::~TFormMain()
 {
     try {
-        SaveSettings(settingsPath, {Game.BoardWidth, Game.BoardHeight, Game.BoardColors}, HighScores, Options);
+        PrepareSettingsFolder(settingsFiles);
+        SaveSettings(settingsFiles.Write, {Game.BoardWidth, Game.BoardHeight, Game.BoardColors}, HighScores, Options);
     } catch (const std::exception &error) {
         boxes.Error(ApplicationTitle, error.what());
     }

@@ -5,12 +5,12 @@
 #include "HighScore.h"
 #include "KeyboardPlay.h"
 #include "PlayerOptions.h"
+#include "SettingsFiles.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 class MessageBoxes;
 class QAction;
@@ -23,12 +23,12 @@ class QPushButton;
 class TCanvas;
 
 // The main window: the board, the controls beside it and every game's state.
-// The settings file is read while it is built and written when it goes.
+// The results are read while it is built and saved when it goes.
 class TFormMain : public QWidget, private GameNotices {
     Q_OBJECT
 
 public:
-    TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_t seed);
+    TFormMain(MessageBoxes &boxes, SettingsFiles files, std::uint32_t seed);
     ~TFormMain() override;
 
     TFormMain(const TFormMain &) = delete;
@@ -110,7 +110,7 @@ private:
     void GameEnded(int bonus) override;
 
     MessageBoxes &boxes;
-    std::string settingsPath;
+    SettingsFiles settingsFiles;
     bool leftPressedOnSurface = false;
 };
 

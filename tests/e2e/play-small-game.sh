@@ -15,30 +15,8 @@ fail() {
   exit 1
 }
 
-wait_for_window() { # title
-  local id
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Answers the message box of the given caption with Enter, its default button.
-answer_box() { # caption
-  local box
-  box=$(wait_for_window "$1") || fail "no message box \"$1\""
-  xdotool windowfocus --sync "$box" key --clearmodifiers Return
-  for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "message box \"$1\" did not close"
-}
+# shellcheck source=../support/play-under-x.sh
+source "$(dirname "$0")/../support/play-under-x.sh"
 
 # Runs inside the X server: start, play the one move, answer the boxes, and
 # ask the program to end the way the desktop does.
@@ -48,14 +26,8 @@ play() {
   main=$(wait_for_window "Pelorix by Tarvisk v.1.4") || fail "the main window did not open"
   xdotool windowfocus --sync "$main"
 
-  # Start deals the stored 2 x 1 board; cells are 190 pixels wide in the
-  # opening window, so cell (1, 0) spans client pixels 290..479 across. The
-  # pointer has to enter a cell other than (0, 0) to mark a group.
-  xdotool mousemove --sync --window "$main" 44 12 click 1
-  sleep 0.3
-  xdotool mousemove --sync --window "$main" 350 60
-  sleep 0.2
-  xdotool mousemove --sync --window "$main" 360 70 click 1
+  # Start deals the stored 2 x 1 board.
+  play_two_by_one "$main"
 
   answer_box "Bonus"
   answer_box "Nowy rekord"

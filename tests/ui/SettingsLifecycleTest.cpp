@@ -3,10 +3,17 @@
 #include "Settings.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
+
+std::string LoadBytes(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
 
 HighScoreList OneRecord()
 {
@@ -70,4 +77,25 @@ TEST_F(MainWindowTest, WriteErrorAtExitIsShownAndExitGoesOn)
     EXPECT_EQ(boxes.shown[0].kind, "error");
     EXPECT_EQ(boxes.shown[0].caption, "Pelorix by Tarvisk");
     EXPECT_EQ(boxes.shown[0].text, "Unable to write to " + unwritable);
+}
+
+TEST_F(MainWindowTest, ResultsReadFromAnOldFileAreSavedToThePlayersOwn)
+{
+    form.reset();
+    SaveSettings(SettingsPath(), {9, 9, 3}, OneRecord());
+    const std::string oldBytes = LoadBytes(SettingsPath());
+    SettingsFiles files(SettingsPath(), folder.filePath("config/pelorix/pelorix.INI").toStdString());
+    files.MakeFolder = true;
+    form = std::make_unique<TFormMain>(boxes, files, 1);
+    EXPECT_EQ(form->EditWidth->text(), "9");
+    form->ButtonStart->click();
+    boxes.shown.clear();
+    form.reset();
+
+    EXPECT_TRUE(boxes.shown.empty());
+    const LoadedSettings moved = LoadSettings(files.Write);
+    EXPECT_EQ(moved.Board.Width, 9);
+    ASSERT_EQ(moved.HighScores.size(), 1u);
+    EXPECT_EQ(moved.HighScores[0]->Dims, "9x9x3");
+    EXPECT_EQ(LoadBytes(SettingsPath()), oldBytes) << "the old file is only read";
 }
