@@ -3,6 +3,95 @@
 #include "SearchBudget.h"
 #include "SolverRandom.h"
 
+namespace {
+
+bool HasNeighbourOfItsColor(const SearchBoard &board, int cell)
+{
+    const int col = cell / SearchBoard::Stride;
+    const int row = cell % SearchBoard::Stride;
+    const int color = board.Cell[cell];
+    return (row + 1 < board.Height[col] && board.Cell[cell + 1] == color) ||
+           (row > 0 && board.Cell[cell - 1] == color) ||
+           (col + 1 < board.Width && board.Cell[cell + SearchBoard::Stride] == color) ||
+           (col > 0 && board.Cell[cell - SearchBoard::Stride] == color);
+}
+
+// Sizes groups during one playout; a new stamp per count spares clearing the
+// visited cells.
+class GroupCounter {
+public:
+    int Size(const SearchBoard &board, int start)
+    {
+        ++stamp;
+        const int color = board.Cell[start];
+        int top = 0;
+        int size = 0;
+        seen[start] = stamp;
+        stack[top++] = static_cast<std::int16_t>(start);
+        while (top > 0) {
+            const int cell = stack[--top];
+            ++size;
+            const int col = cell / SearchBoard::Stride;
+            const int row = cell % SearchBoard::Stride;
+            const auto visit = [&](int next) {
+                if (seen[next] != stamp && board.Cell[next] == color) {
+                    seen[next] = stamp;
+                    stack[top++] = static_cast<std::int16_t>(next);
+                }
+            };
+            if (col > 0)
+                visit(cell - SearchBoard::Stride);
+            if (col + 1 < board.Width)
+                visit(cell + SearchBoard::Stride);
+            if (row > 0)
+                visit(cell - 1);
+            if (row + 1 < board.Height[col])
+                visit(cell + 1);
+        }
+        return size;
+    }
+
+private:
+    std::uint32_t stamp = 0;
+    std::array<std::uint32_t, SearchBoard::CellCount> seen{};
+    std::array<std::int16_t, SearchBoard::CellCount> stack;
+};
+
+// Random cells find a move far faster than listing every group. A hit is
+// kept with probability 2 / size, which evens out the pull of large groups
+// towards choosing each group alike; only when the probes keep missing are
+// the groups listed.
+constexpr int Probes = 64;
+
+int ProbeForMove(const SearchBoard &board, int tabu, SolverRandom &random, GroupCounter &counter)
+{
+    for (int probe = 0; probe < Probes; ++probe) {
+        const int col = random.Below(board.Width);
+        const int cell = SearchBoard::At(col, random.Below(board.Height[col]));
+        if (board.Cell[cell] == tabu || !HasNeighbourOfItsColor(board, cell))
+            continue;
+        if (random.Below(counter.Size(board, cell)) < 2)
+            return cell;
+    }
+    return -1;
+}
+
+int ChooseFromAllGroups(const SearchBoard &board, int tabu, SolverRandom &random)
+{
+    GroupList groups;
+    FindGroups(board, groups);
+    if (groups.Count == 0)
+        return -1;
+    std::array<std::int16_t, GroupList::MaxGroups> allowed;
+    int count = 0;
+    for (int g = 0; g < groups.Count; ++g)
+        if (groups.Groups[g].Color != tabu)
+            allowed[count++] = groups.Groups[g].Cell;
+    return count > 0 ? allowed[random.Below(count)] : groups.Groups[random.Below(groups.Count)].Cell;
+}
+
+}
+
 int TabuColor(const SearchBoard &board)
 {
     int tabu = 0;
@@ -15,24 +104,18 @@ int TabuColor(const SearchBoard &board)
 int TabuPlayout(SearchBoard &board, int tabu, SolverRandom &random, SearchBudget &budget,
                 std::vector<std::int16_t> &moves)
 {
-    GroupList groups;
-    std::array<std::int16_t, GroupList::MaxGroups> allowed;
+    GroupCounter counter;
     int points = 0;
     for (;;) {
-        FindGroups(board, groups);
-        if (groups.Count == 0)
+        int cell = board.Balls > 0 ? ProbeForMove(board, tabu, random, counter) : -1;
+        if (cell < 0)
+            cell = ChooseFromAllGroups(board, tabu, random);
+        if (cell < 0)
             return points + board.EmptyCells();
-        int count = 0;
-        for (int g = 0; g < groups.Count; ++g)
-            if (groups.Groups[g].Color != tabu)
-                allowed[count++] = static_cast<std::int16_t>(g);
-        const SearchGroup &group =
-            count > 0 ? groups.Groups[allowed[random.Below(count)]] : groups.Groups[random.Below(groups.Count)];
         if (!budget.Spend())
             return -1;
-        RemoveGroup(board, group.Cell);
-        points += MoveValue(group.Size);
-        moves.push_back(group.Cell);
+        points += MoveValue(RemoveGroup(board, cell));
+        moves.push_back(static_cast<std::int16_t>(cell));
     }
 }
 

@@ -89,3 +89,8 @@ SolverLine Solver::BestSoFar() const
     const std::lock_guard lock(bestMutex_);
     return best_;
 }
+
+std::uint64_t Solver::NodesUsed() const
+{
+    return nodesUsed_;
+}

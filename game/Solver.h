@@ -70,6 +70,9 @@ public:
 
     SolverLine BestSoFar() const;
 
+    // Nodes searched so far in this run (or the last one), for measuring speed.
+    std::uint64_t NodesUsed() const;
+
 private:
     SolverBoard start_;
     std::atomic<bool> cancelled_{false};

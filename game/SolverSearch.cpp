@@ -2,6 +2,7 @@
 
 #include "ExactSearch.h"
 #include "Playout.h"
+#include "PlayoutBeam.h"
 #include "SearchBudget.h"
 #include "SolverRandom.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 // Up to this many balls every line can be tried within a modest budget.
 constexpr int ExactBalls = 20;
+
+// Far wider than any budget reaches on a 30 x 30 board; it only keeps the
+// doubling from overflowing.
+constexpr int MaxWidth = 1 << 24;
 
 constexpr std::uint64_t RandomSeed = 0x5EED0F9E1041ull;
 
@@ -36,14 +41,15 @@ bool SearchBestLine(const SearchBoard &root, SearchBudget &budget, BestLine &bes
         return false;
     }
 
+    // Each pass twice as wide as the one before: a line comes quickly, and
+    // every further doubling of the time buys a wider, stronger pass.
     const int tabu = TabuColor(root);
     SolverRandom random(RandomSeed);
-    while (!budget.Stopped()) {
-        moves.clear();
-        board = root;
-        const int score = TabuPlayout(board, tabu, random, budget, moves);
-        if (score >= 0)
-            best.Offer(score, moves);
+    for (int width = 1;; width = width < MaxWidth ? width * 2 : width) {
+        const BeamEnd end = PlayoutBeam(root, width, tabu, random, budget, best);
+        if (end == BeamEnd::BudgetOut)
+            return false;
+        if (end == BeamEnd::Exhaustive)
+            return true;
     }
-    return false;
 }
