@@ -18,14 +18,13 @@ class BestLine {
 public:
     explicit BestLine(std::function<void(const SearchLine &)> improved) : improved(std::move(improved)) {}
 
-    bool Offer(int score, const std::vector<std::int16_t> &cells)
+    void Offer(int score, const std::vector<std::int16_t> &cells)
     {
         if (score <= line.Score)
-            return false;
+            return;
         line.Score = score;
         line.Cells = cells;
         improved(line);
-        return true;
     }
 
     const SearchLine &Get() const { return line; }
