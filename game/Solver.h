@@ -32,7 +32,7 @@ struct SolverMove {
 
 // A line of moves from the given board to the end of the game, and what it
 // scores from there: n * (n - 1) per move plus one point per empty cell left
-// at the end.
+// at the end, which the last move brings (a board with no move earns 0).
 struct SolverLine {
     int Score = 0;
     std::vector<SolverMove> Moves;
@@ -40,7 +40,8 @@ struct SolverLine {
 
 struct SolverLimits {
     // The deterministic budget: the same board and node count give the same
-    // line on every machine.
+    // line on every machine. A node is one move tried on a copy of the board.
+    // 0 means no node limit: the clock alone ends the search.
     std::uint64_t Nodes = 0;
     // Whichever of the two runs out first ends the search.
     std::chrono::steady_clock::duration WallClock = std::chrono::seconds(5);
@@ -50,6 +51,8 @@ struct SolverLimits {
 // and BestSoFar may be called from any other thread while it runs.
 class Solver {
 public:
+    // The board as the game keeps it: balls at the bottom of their columns,
+    // empty columns at the right.
     explicit Solver(const SolverBoard &board);
 
     Solver(const Solver &) = delete;
@@ -59,19 +62,29 @@ public:
     // returns the best line found.
     SolverLine Run(const SolverLimits &limits);
 
-    // Makes a running (or the next) Run return within 50 ms.
+    // Makes a running (or the next) Run return within 50 ms, with the best
+    // complete line found so far. The solver stays cancelled.
     void Cancel();
 
-    // The fraction of the node budget used so far, 0..1.
+    // The fraction of the node budget used so far, 0..1; with no node limit
+    // (Nodes == 0) the fraction of the clock cap used instead. 1 once a search
+    // has proved its line the best there is.
     double Progress() const;
 
     SolverLine BestSoFar() const;
+
+    // Nodes searched so far in this run (or the last one), for measuring speed.
+    std::uint64_t NodesUsed() const;
 
 private:
     SolverBoard start_;
     std::atomic<bool> cancelled_{false};
     std::atomic<std::uint64_t> nodesUsed_{0};
     std::atomic<std::uint64_t> nodeBudget_{1};
+    std::atomic<std::chrono::steady_clock::rep> startTicks_{0};
+    std::atomic<std::chrono::steady_clock::rep> clockTicks_{1};
+    std::atomic<std::chrono::steady_clock::rep> endTicks_{0};
+    std::atomic<bool> proved_{false};
     mutable std::mutex bestMutex_;
     SolverLine best_;
 };

@@ -17,6 +17,7 @@ dpkg-deb -x "$deb" "$root"
 
 id=org.pelorix.Pelorix
 expected="./usr/games/pelorix
+./usr/games/pelorix-solver
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/pelorix/changelog.gz
 ./usr/share/doc/pelorix/copyright
@@ -25,6 +26,7 @@ expected="./usr/games/pelorix
 ./usr/share/icons/hicolor/48x48/apps/$id.png
 ./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/man6/pelorix-solver.6.gz
 ./usr/share/man/man6/pelorix.6.gz
 ./usr/share/metainfo/$id.metainfo.xml"
 files=$(cd "$root" && find . -type f | LC_ALL=C sort)
@@ -57,4 +59,6 @@ message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/
   status=$?
 [ "$status" -eq 2 ] || fail "a bad --seed ended with status $status"
 grep -q "'many'" <<<"$message" || fail "a bad --seed gave the message: $message"
+solved=$("$root/usr/games/pelorix-solver" 5x4x3 1 --nodes 2000) || fail "the installed pelorix-solver failed"
+grep -q '^score [0-9]' <<<"$solved" || fail "pelorix-solver printed: $solved"
 echo "PASS: the package holds the game, its desktop entry, icons and metainfo, and lintian finds no error"

@@ -1,0 +1,139 @@
+#include "Playout.h"
+
+#include "SearchBudget.h"
+#include "SolverRandom.h"
+
+namespace {
+
+bool HasNeighbourOfItsColor(const SearchBoard &board, int col, int row)
+{
+    const int cell = SearchBoard::At(col, row);
+    const int color = board.Cell[cell];
+    return (row + 1 < board.Height[col] && board.Cell[cell + 1] == color) ||
+           (row > 0 && board.Cell[cell - 1] == color) ||
+           (col + 1 < board.Width && board.Cell[cell + SearchBoard::Stride] == color) ||
+           (col > 0 && board.Cell[cell - SearchBoard::Stride] == color);
+}
+
+// Sizes groups during one playout; a new stamp per count spares clearing the
+// visited cells.
+class GroupCounter {
+public:
+    int Size(const SearchBoard &board, int start)
+    {
+        ++stamp;
+        const int color = board.Cell[start];
+        int top = 0;
+        int size = 0;
+        seen[start] = stamp;
+        stack[top++] = static_cast<std::int16_t>(start);
+        while (top > 0) {
+            const int cell = stack[--top];
+            ++size;
+            const int col = cell / SearchBoard::Stride;
+            const int row = cell % SearchBoard::Stride;
+            const auto visit = [&](int next) {
+                if (seen[next] != stamp && board.Cell[next] == color) {
+                    seen[next] = stamp;
+                    stack[top++] = static_cast<std::int16_t>(next);
+                }
+            };
+            if (col > 0)
+                visit(cell - SearchBoard::Stride);
+            if (col + 1 < board.Width)
+                visit(cell + SearchBoard::Stride);
+            if (row > 0)
+                visit(cell - 1);
+            if (row + 1 < board.Height[col])
+                visit(cell + 1);
+        }
+        return size;
+    }
+
+private:
+    std::uint32_t stamp = 0;
+    std::array<std::uint32_t, SearchBoard::CellCount> seen{};
+    std::array<std::int16_t, SearchBoard::CellCount> stack;
+};
+
+// Random cells find a move far faster than listing every group. A hit is
+// kept with probability 2 / size, which evens out the pull of large groups
+// towards choosing each group alike; only when the probes keep missing are
+// the groups listed.
+constexpr int Probes = 64;
+
+int ProbeForMove(const SearchBoard &board, int tabu, SolverRandom &random, GroupCounter &counter)
+{
+    for (int probe = 0; probe < Probes; ++probe) {
+        const std::uint64_t bits = random.Next();
+        const int col = SolverRandom::Scale(bits >> 32, board.Width);
+        const int row = SolverRandom::Scale(bits, board.Height[col]);
+        const int cell = SearchBoard::At(col, row);
+        if (board.Cell[cell] == tabu || !HasNeighbourOfItsColor(board, col, row))
+            continue;
+        if (random.Below(counter.Size(board, cell)) < 2)
+            return cell;
+    }
+    return -1;
+}
+
+int ChooseFromAllGroups(const SearchBoard &board, int tabu, SolverRandom &random)
+{
+    GroupList groups;
+    FindGroups(board, groups);
+    if (groups.Count == 0)
+        return -1;
+    std::array<std::int16_t, GroupList::MaxGroups> allowed;
+    int count = 0;
+    for (int g = 0; g < groups.Count; ++g)
+        if (groups.Groups[g].Color != tabu)
+            allowed[count++] = groups.Groups[g].Cell;
+    return count > 0 ? allowed[random.Below(count)] : groups.Groups[random.Below(groups.Count)].Cell;
+}
+
+}
+
+int TabuColor(const SearchBoard &board)
+{
+    int tabu = 0;
+    for (int color = 1; color < MaxColors; ++color)
+        if (board.Count[color] > board.Count[tabu])
+            tabu = color;
+    return tabu;
+}
+
+int TabuPlayout(SearchBoard &board, int tabu, SolverRandom &random, SearchBudget &budget,
+                std::vector<std::int16_t> &moves)
+{
+    GroupCounter counter;
+    int points = 0;
+    for (;;) {
+        int cell = board.Balls > 0 ? ProbeForMove(board, tabu, random, counter) : -1;
+        if (cell < 0)
+            cell = ChooseFromAllGroups(board, tabu, random);
+        if (cell < 0)
+            return points + board.EmptyCells();
+        if (!budget.Spend())
+            return -1;
+        points += MoveValue(RemoveGroup(board, cell));
+        moves.push_back(static_cast<std::int16_t>(cell));
+    }
+}
+
+int LargestGroupPlayout(SearchBoard &board, std::vector<std::int16_t> &moves)
+{
+    GroupList groups;
+    int points = 0;
+    for (;;) {
+        FindGroups(board, groups);
+        if (groups.Count == 0)
+            return points + board.EmptyCells();
+        int best = 0;
+        for (int g = 1; g < groups.Count; ++g)
+            if (groups.Groups[g].Size > groups.Groups[best].Size)
+                best = g;
+        RemoveGroup(board, groups.Groups[best].Cell);
+        points += MoveValue(groups.Groups[best].Size);
+        moves.push_back(groups.Groups[best].Cell);
+    }
+}

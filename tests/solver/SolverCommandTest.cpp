@@ -1,0 +1,100 @@
+// Guards the pelorix-solver command: its printed line replays in the game to its score, and bad arguments get status 2.
+#include "GameState.h"
+#include "LineReplay.h"
+#include "RunProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+const std::string Program = PELORIX_SOLVER_PATH;
+
+// Reads "score N", "moves M" and M lines "COL ROW"; false when the text has another shape.
+bool ReadLine(const std::string &text, SolverLine &line)
+{
+    std::istringstream in(text);
+    std::string word;
+    std::size_t moves = 0;
+    if (!(in >> word >> line.Score) || word != "score" || !(in >> word >> moves) || word != "moves")
+        return false;
+    for (std::size_t i = 0; i < moves; ++i) {
+        SolverMove move;
+        if (!(in >> move.Col >> move.Row))
+            return false;
+        line.Moves.push_back(move);
+    }
+    return !(in >> word);
+}
+
+}
+
+TEST(SolverCommand, PrintsALineThatReplaysToItsScore)
+{
+    struct Case {
+        std::string layout;
+        std::uint32_t seed;
+        int width, height, colors;
+        std::string limit;
+    };
+    const Case cases[] = {
+        {"15x15x4", 1, 15, 15, 4, "--nodes 20000"},
+        {"10x10x3", 4294967295u, 10, 10, 3, "--seconds 0.2"},
+        {"4x4x2", 3, 4, 4, 2, ""},
+        {"30x1x6", 0, 30, 1, 6, "--nodes 1"},
+    };
+    for (const Case &c : cases) {
+        const ProgramResult result = RunProgram(Program + " " + c.layout + " " + std::to_string(c.seed) + " " + c.limit);
+        ASSERT_EQ(result.Status, 0) << c.layout;
+        SolverLine line;
+        ASSERT_TRUE(ReadLine(result.Out, line)) << result.Out;
+        GameState game(c.seed);
+        game.StartGame(c.width, c.height, c.colors);
+        EXPECT_TRUE(ReplaysToItsScore(game, line)) << c.layout << " " << c.seed;
+    }
+}
+
+TEST(SolverCommand, TheSameNodeBudgetPrintsTheSameLine)
+{
+    const std::string command = Program + " 15x15x4 9 --nodes 30000";
+    const ProgramResult first = RunProgram(command);
+    const ProgramResult second = RunProgram(command);
+    EXPECT_EQ(first.Status, 0);
+    EXPECT_FALSE(first.Out.empty());
+    EXPECT_EQ(first.Out, second.Out);
+}
+
+TEST(SolverCommand, BadArgumentsGetAMessageAndStatus2)
+{
+    const char *const arguments[] = {
+        "",
+        "15x15x4",
+        "15x15 1",
+        "15x15x4x2 1",
+        "0x15x4 1",
+        "31x15x4 1",
+        "15x15x7 1",
+        "15x-1x4 1",
+        "axbxc 1",
+        "15x15x4 -1",
+        "15x15x4 4294967296",
+        "15x15x4 1x",
+        "15x15x4 1 --seconds",
+        "15x15x4 1 --seconds 0",
+        "15x15x4 1 --seconds -2",
+        "15x15x4 1 --seconds nan",
+        "15x15x4 1 --seconds 1e9",
+        "15x15x4 1 --nodes 0",
+        "15x15x4 1 --nodes 1.5",
+        "15x15x4 1 --nodes -5",
+        "15x15x4 1 --depth 3",
+        "15x15x4 1 --nodes 10 --seconds 1",
+    };
+    for (const char *args : arguments) {
+        const ProgramResult result = RunProgram(Program + " " + args + " 2>&1");
+        EXPECT_EQ(result.Status, 2) << "'" << args << "'";
+        EXPECT_NE(result.Out.find("usage: pelorix-solver"), std::string::npos) << "'" << args << "'";
+        EXPECT_EQ(result.Out.find("score"), std::string::npos) << "'" << args << "'";
+    }
+}
