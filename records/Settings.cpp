@@ -37,7 +37,16 @@ std::string SettingsPathFor(const std::string &executablePath)
 
 LoadedSettings LoadSettings(const std::string &path)
 {
-    const TIniFile ini(path);
+    return ReadSettings(TIniFile(path));
+}
+
+std::string WriteErrorText(const std::string &path)
+{
+    return "Unable to write to " + FullPath(path);
+}
+
+LoadedSettings ReadSettings(const TIniFile &ini)
+{
     LoadedSettings settings;
     settings.Board.Width = ini.ReadInteger(BoardSection, "Width", 15);
     settings.Board.Height = ini.ReadInteger(BoardSection, "Height", 15);
@@ -76,5 +85,5 @@ void SaveSettings(const std::string &path, const BoardSetup &board, const HighSc
     // All keys reach the disk together or none does, so a refused write can
     // no longer leave the file half old, half new.
     if (!ini.UpdateFile())
-        throw SettingsWriteError("Unable to write to " + FullPath(path));
+        throw SettingsWriteError(WriteErrorText(path));
 }

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // The "BoardSetup" section: dimensions of the last game started.
 struct BoardSetup {
@@ -12,17 +13,33 @@ struct BoardSetup {
     int Colors = 4;
 };
 
+// What a save writes whatever the file holds: of two copies saving to one
+// file, the one that saves last decides these.
+struct SaverValues {
+    BoardSetup Board;
+};
+
 struct LoadedSettings {
     BoardSetup Board;
     HighScoreList HighScores;
 };
 
 // Raised when the settings file cannot be written; what() is
-// "Unable to write to " followed by the file's full path.
+// "Unable to write to " followed by the file's full path, Reason() what the
+// system gave as the cause.
 class SettingsWriteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SettingsWriteError(const std::string &message, std::string reason = {}) :
+        std::runtime_error(message), reason_(std::move(reason))
+    {
+    }
+    const std::string &Reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
+
+class TIniFile;
 
 // The settings file beside the executable: its path with the extension
 // replaced by (or extended with) ".INI".
@@ -31,6 +48,12 @@ std::string SettingsPathFor(const std::string &executablePath);
 // Reads the board dimensions and the records up to the first missing or
 // "???" Dims key. A missing or unreadable file gives the defaults.
 LoadedSettings LoadSettings(const std::string &path);
+
+// The same, from a file already opened.
+LoadedSettings ReadSettings(const TIniFile &ini);
+
+// "Unable to write to " and the full path.
+std::string WriteErrorText(const std::string &path);
 
 // Writes the dimensions, every record and the end marker, leaving every other
 // line of the file as it was. On failure the old file is untouched and
