@@ -106,8 +106,8 @@ int ReadEdit(const QLineEdit *edit, int fallback)
 
 }
 
-TFormMain::TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_t seed) :
-    Game(seed), boxes(boxes), settingsPath(std::move(settingsPath))
+TFormMain::TFormMain(MessageBoxes &boxes, SettingsFiles settingsFiles, std::uint32_t seed) :
+    Game(seed), boxes(boxes), settings(std::move(settingsFiles))
 {
     SetWindowLook();
     CreateControls();
@@ -115,24 +115,20 @@ TFormMain::TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_
     ConnectHandlers();
     KeepInputForWindow();
 
-    LoadedSettings settings = LoadSettings(this->settingsPath);
-    EditWidth->setText(QString::number(settings.Board.Width));
-    EditHeight->setText(QString::number(settings.Board.Height));
-    EditColors->setText(QString::number(settings.Board.Colors));
+    LoadedSettings loaded = settings.Load();
+    EditWidth->setText(QString::number(loaded.Board.Width));
+    EditHeight->setText(QString::number(loaded.Board.Height));
+    EditColors->setText(QString::number(loaded.Board.Colors));
 
     Game.Notices = this;
     // Chosen from code, so no game starts: only the player's choice is acted on.
     ComboBoxLevel->setCurrentIndex(DefaultLevel);
-    HighScores = std::move(settings.HighScores);
+    HighScores = std::move(loaded.HighScores);
 }
 
 TFormMain::~TFormMain()
 {
-    try {
-        SaveSettings(settingsPath, {Game.BoardWidth, Game.BoardHeight, Game.BoardColors}, HighScores);
-    } catch (const std::exception &error) {
-        boxes.Error(ApplicationTitle, error.what());
-    }
+    SaveResults();
     Game.Notices = nullptr;
     if (FormMain == this)
         FormMain = nullptr;
@@ -431,4 +427,21 @@ void TFormMain::BoardChanged(BoardChange change)
 void TFormMain::GameEnded(int bonus)
 {
     ReportGameEnd(boxes, HighScores, Game.LayoutText(), Game.Points, Game.BestMove, Game.Moves, bonus);
+    // Saved now, so that no finished game is lost if the program never gets
+    // to close normally.
+    SaveResults();
+}
+
+void TFormMain::SaveResults()
+{
+    try {
+        const auto saved = settings.Save({{Game.BoardWidth, Game.BoardHeight, Game.BoardColors}}, HighScores);
+        if (saved.RecordsReplaced && FormHighScore != nullptr)
+            FormHighScore->RecordsReplaced();
+    } catch (const SettingsWriteError &error) {
+        if (writeErrorsShown.insert(error.Reason()).second)
+            boxes.Error(ApplicationTitle, error.what());
+    } catch (const std::exception &error) {
+        boxes.Error(ApplicationTitle, error.what());
+    }
 }

@@ -3,10 +3,13 @@
 #include "GameNotices.h"
 #include "GameState.h"
 #include "HighScore.h"
+#include "SettingsFiles.h"
+#include "SettingsStore.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 class MessageBoxes;
@@ -25,7 +28,7 @@ class TFormMain : public QWidget, private GameNotices {
     Q_OBJECT
 
 public:
-    TFormMain(MessageBoxes &boxes, std::string settingsPath, std::uint32_t seed);
+    TFormMain(MessageBoxes &boxes, SettingsFiles settingsFiles, std::uint32_t seed);
     ~TFormMain() override;
 
     TFormMain(const TFormMain &) = delete;
@@ -98,8 +101,11 @@ private:
     void BoardChanged(BoardChange change) override;
     void GameEnded(int bonus) override;
 
+    void SaveResults();
+
     MessageBoxes &boxes;
-    std::string settingsPath;
+    SettingsStore settings;
+    std::set<std::string> writeErrorsShown; // by reason: each is told once per run
     bool leftPressedOnSurface = false;
 };
 
