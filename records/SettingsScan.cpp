@@ -41,6 +41,8 @@ public:
     SettingsLayout Run()
     {
         records_.clear();
+        // A record takes about 90 bytes as this program writes it.
+        records_.reserve(text_.size() / 80);
         std::size_t pos = 0;
         while (pos < text_.size() && inOrder_) {
             const char *newline =
@@ -63,6 +65,12 @@ public:
 private:
     void Line(std::size_t start, std::string_view line, std::size_t next, bool hasLineEnd)
     {
+        // Nearly every line is the next record key, written just so: taken
+        // without the general rules, which give the same for such a line.
+        if (place_ == Place::Records && !markerSeen_ && IsExpectedKeyLine(line)) {
+            RecordValue(start, line, next, hasLineEnd);
+            return;
+        }
         if (const auto name = IniLines::SectionName(line)) {
             if (place_ == Place::Records && !markerSeen_)
                 inOrder_ = false; // the section ended without its marker
@@ -99,6 +107,28 @@ private:
         }
     }
 
+    // "Points_12=" and the like, for the key and index due next.
+    bool IsExpectedKeyLine(std::string_view line) const
+    {
+        const std::string_view prefix = RecordKeys[field_];
+        const std::string_view digits(index_, indexLength_);
+        return line.size() > prefix.size() + digits.size() && line.starts_with(prefix) &&
+               line.substr(prefix.size(), digits.size()) == digits && line[prefix.size() + digits.size()] == '=';
+    }
+
+    void NextIndex()
+    {
+        for (std::size_t i = indexLength_; i-- > 0;) {
+            if (index_[i] != '9') {
+                ++index_[i];
+                return;
+            }
+            index_[i] = '0';
+        }
+        std::memmove(index_ + 1, index_, indexLength_++);
+        index_[0] = '1';
+    }
+
     void RecordKey(std::size_t start, std::string_view line, std::string_view key, std::size_t next,
                    bool hasLineEnd)
     {
@@ -106,6 +136,11 @@ private:
             inOrder_ = false;
             return;
         }
+        RecordValue(start, line, next, hasLineEnd);
+    }
+
+    void RecordValue(std::size_t start, std::string_view line, std::size_t next, bool hasLineEnd)
+    {
         const std::string_view value = IniLines::Value(line);
         switch (field_) {
         case 0:
@@ -131,6 +166,7 @@ private:
             current_.Bonus = StrToIntDef(value, 0);
             records_.push_back(current_);
             field_ = 0;
+            NextIndex();
             return;
         }
         ++field_;
@@ -146,6 +182,8 @@ private:
     bool inOrder_ = true;
     std::size_t field_ = 0;
     RecordView current_;
+    char index_[24] = {'0'}; // the record index due, in decimal
+    std::size_t indexLength_ = 1;
 };
 
 }

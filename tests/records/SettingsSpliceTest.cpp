@@ -140,6 +140,9 @@ TEST(SettingsSplice, ShapesAgreeWithTheDocument)
 {
     for (const Shape &shape : Shapes)
         EXPECT_EQ(AgreesWithDocument(shape.text, shape.name), shape.spliceable) << shape.name;
+    // Indices that gain a digit.
+    for (std::size_t count : {9u, 10u, 100u, 101u})
+        EXPECT_TRUE(AgreesWithDocument(WrittenByDocument("", 0, {}, NewRecords(count)), std::to_string(count)));
 }
 
 // Files this program writes, then changed a little at random the way hand
@@ -151,7 +154,7 @@ TEST(SettingsSplice, EditedFilesAgreeWithTheDocument)
     int spliced = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
         std::mt19937 random(seed);
-        const std::size_t count = random() % 5;
+        const std::size_t count = random() % 13;
         std::string text = WrittenByDocument("", 0, {static_cast<int>(random() % 40), 3, 4}, NewRecords(count));
         const int edits = static_cast<int>(random() % 4);
         for (int e = 0; e < edits; ++e) {
