@@ -23,7 +23,8 @@ class QPushButton;
 class TCanvas;
 
 // The main window: the board, the controls beside it and every game's state.
-// The settings file is read while it is built and written when it goes.
+// The settings file is read while it is built, and saved at the end of every
+// game and when it goes.
 class TFormMain : public QWidget, private GameNotices {
     Q_OBJECT
 

@@ -71,7 +71,8 @@ bool AgreesWithDocument(const std::string &text, const std::string &name)
     for (std::size_t i = 0; i < std::min(views.size(), expected.HighScores.size()); ++i) {
         const t_HS &e = *expected.HighScores[i];
         const RecordView &v = views[i];
-        EXPECT_EQ(t_HS(std::string(v.Dims), v.Points, v.BestMove, v.Moves, v.Bonus), e) << name << " record " << i;
+        const t_HS scanned{std::string(v.Dims), v.Points, v.BestMove, v.Moves, v.Bonus};
+        EXPECT_EQ(scanned, e) << name << " record " << i;
     }
     EXPECT_EQ(layout.Board.Width, expected.Board.Width) << name;
     EXPECT_EQ(layout.Board.Height, expected.Board.Height) << name;
