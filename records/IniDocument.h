@@ -38,6 +38,8 @@ public:
     // the section, or adds the section at the end of the text.
     void Set(std::string_view section, std::string_view key, std::string_view value);
 
+    bool HasSection(std::string_view section) const { return FindSection(section) != NoLine; }
+
     std::string Text() const;
 
     // The text as it was given, before any Set.

@@ -20,6 +20,7 @@ public:
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
+    bool SectionExists(std::string_view section) const { return document_.HasSection(section); }
 
     // Writes the file with every change made so far. False when the file
     // cannot be written, or exists but could not be read (writing it would

@@ -60,13 +60,20 @@ inline std::size_t ValueStart(std::string_view keyLine)
     return keyLine.size() - TrimLeft(afterEquals).size();
 }
 
-// The value a key line gives: trimmed, one pair of matching quotes removed, cut.
-inline std::string_view Value(std::string_view keyLine)
+// The value that a key line's text from ValueStart on gives: trimmed, one
+// pair of matching quotes removed, cut.
+inline std::string_view ValueFrom(std::string_view written)
 {
-    std::string_view value = Trim(keyLine.substr(keyLine.find('=') + 1));
+    std::string_view value = Trim(written);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return value.substr(0, MaxValueLength);
+}
+
+// The value a key line gives.
+inline std::string_view Value(std::string_view keyLine)
+{
+    return ValueFrom(keyLine.substr(ValueStart(keyLine)));
 }
 
 }

@@ -26,6 +26,13 @@ std::string FullPath(const std::string &path)
 
 }
 
+std::vector<SaverKey> SaverValues::Keys() const
+{
+    return {{BoardSection, "Width", std::to_string(Board.Width)},
+            {BoardSection, "Height", std::to_string(Board.Height)},
+            {BoardSection, "Colors", std::to_string(Board.Colors)}};
+}
+
 std::string SettingsPathFor(const std::string &executablePath)
 {
     const auto slash = executablePath.rfind('/');

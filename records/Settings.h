@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 // The "BoardSetup" section: dimensions of the last game started.
 struct BoardSetup {
@@ -13,10 +15,23 @@ struct BoardSetup {
     int Colors = 4;
 };
 
+// One key a save writes whatever the file holds.
+struct SaverKey {
+    std::string_view Section;
+    std::string_view Key;
+    std::string Text;
+    // False for a key written only into a section the file already has.
+    bool AddsSection = true;
+};
+
 // What a save writes whatever the file holds: of two copies saving to one
-// file, the one that saves last decides these.
+// file, the one that saves last decides these. Another such value is one
+// more field here and its keys in Keys().
 struct SaverValues {
     BoardSetup Board;
+
+    // In the order they are written.
+    std::vector<SaverKey> Keys() const;
 };
 
 struct LoadedSettings {

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::array<std::string_view, 5> RecordKeys{"Dims_", "Points_", "BestMove_", "Moves_", "Bonus_"};
-constexpr std::array<std::string_view, 3> BoardKeys{"Width", "Height", "Colors"};
 
 // True when name is prefix followed by index in decimal without leading zeros,
 // the exact name this program writes.
@@ -32,11 +31,15 @@ bool IsIndexedKey(std::string_view name, std::string_view prefix, std::size_t in
     return true;
 }
 
-enum class Place { Outside, Board, Records };
+enum class Place { Outside, Keys, Records };
 
 class Scanner {
 public:
-    Scanner(std::string_view text, std::vector<RecordView> &records) : text_(text), records_(records) {}
+    Scanner(std::string_view text, std::span<const SaverKey> keys, std::vector<RecordView> &records) :
+        text_(text), keys_(keys), records_(records)
+    {
+        layout_.Keys.resize(keys.size());
+    }
 
     SettingsLayout Run()
     {
@@ -75,9 +78,8 @@ private:
             if (place_ == Place::Records && !markerSeen_)
                 inOrder_ = false; // the section ended without its marker
             place_ = Place::Outside;
-            if (!boardSeen_ && NameIndex::SameName(*name, "BoardSetup")) {
-                boardSeen_ = true;
-                place_ = Place::Board;
+            if (EnterKeySection(*name)) {
+                place_ = Place::Keys;
             } else if (!recordsSeen_ && NameIndex::SameName(*name, "HighScore")) {
                 recordsSeen_ = true;
                 place_ = Place::Records;
@@ -89,21 +91,36 @@ private:
         const auto key = IniLines::KeyName(line);
         if (!key)
             return;
-        if (place_ == Place::Board)
-            BoardKey(start, line, *key);
+        if (place_ == Place::Keys)
+            SaverKeyLine(start, line, *key);
         else
             RecordKey(start, line, *key, next, hasLineEnd);
     }
 
-    void BoardKey(std::size_t start, std::string_view line, std::string_view key)
+    // True when this header opens the first section of a name that keys are
+    // scanned for; only the keys of that first section count.
+    bool EnterKeySection(std::string_view name)
     {
-        for (std::size_t k = 0; k < BoardKeys.size(); ++k) {
-            if (layout_.BoardSpots[k] || !NameIndex::SameName(key, BoardKeys[k]))
+        section_ = {};
+        for (std::size_t k = 0; k < keys_.size(); ++k) {
+            if (!NameIndex::SameName(name, keys_[k].Section))
                 continue;
-            layout_.BoardSpots[k] = ValueSpot{start + IniLines::ValueStart(line), start + line.size()};
-            int &value = k == 0 ? layout_.Board.Width : k == 1 ? layout_.Board.Height : layout_.Board.Colors;
-            value = StrToIntDef(IniLines::Value(line), value);
-            return;
+            if (layout_.Keys[k].SectionPresent)
+                return false;
+            layout_.Keys[k].SectionPresent = true;
+            section_ = keys_[k].Section;
+        }
+        return !section_.empty();
+    }
+
+    void SaverKeyLine(std::size_t start, std::string_view line, std::string_view key)
+    {
+        for (std::size_t k = 0; k < keys_.size(); ++k) {
+            KeySpot &spot = layout_.Keys[k];
+            if (spot.Value || !NameIndex::SameName(keys_[k].Section, section_) ||
+                !NameIndex::SameName(key, keys_[k].Key))
+                continue;
+            spot.Value = ValueSpot{start + IniLines::ValueStart(line), start + line.size()};
         }
     }
 
@@ -173,10 +190,11 @@ private:
     }
 
     std::string_view text_;
+    std::span<const SaverKey> keys_;
     std::vector<RecordView> &records_;
     SettingsLayout layout_;
     Place place_ = Place::Outside;
-    bool boardSeen_ = false;
+    std::string_view section_; // of the keys being scanned for, in Place::Keys
     bool recordsSeen_ = false;
     bool markerSeen_ = false;
     bool inOrder_ = true;
@@ -188,7 +206,22 @@ private:
 
 }
 
-SettingsLayout ScanSettings(std::string_view text, std::vector<RecordView> &records)
+bool SettingsLayout::Spliceable(std::span<const SaverKey> keys) const
 {
-    return Scanner(text, records).Run();
+    if (!RecordsInOrder || Keys.size() != keys.size())
+        return false;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (!Keys[k].Value && (keys[k].AddsSection || Keys[k].SectionPresent))
+            return false;
+    return true;
+}
+
+SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> keys, std::vector<RecordView> &records)
+{
+    return Scanner(text, keys, records).Run();
+}
+
+std::string_view ValueAt(std::string_view text, const ValueSpot &spot)
+{
+    return IniLines::ValueFrom(text.substr(spot.Start, spot.End - spot.Start));
 }

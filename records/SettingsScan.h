@@ -2,9 +2,9 @@
 
 #include "Settings.h"
 
-#include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,25 +28,31 @@ struct RecordView {
     int Bonus = 0;
 };
 
+// Where a key that a save writes in place stands.
+struct KeySpot {
+    bool SectionPresent = false;
+    std::optional<ValueSpot> Value; // of the first such key in the first such section
+};
+
 struct SettingsLayout {
-    // Only when true do the records and the marker below stand for the file.
+    // Only when true do the records, the marker and the keys below stand for
+    // the file: the scan stops at the first line out of place.
     bool RecordsInOrder = false;
     std::size_t RecordCount = 0;
     ValueSpot Marker;
     std::size_t MarkerLineEnd = 0; // behind its line end
     bool MarkerHasLineEnd = false;
+    std::vector<KeySpot> Keys; // one per key scanned for, in that order
 
-    // These two hold only when the records are in order: the scan stops at
-    // the first line out of place.
-    BoardSetup Board;                                   // defaults where a key is missing
-    std::array<std::optional<ValueSpot>, 3> BoardSpots; // Width, Height, Colors, where present
-
-    // A save can then change values in place and add lines behind the marker.
-    bool Spliceable() const
-    {
-        return RecordsInOrder && BoardSpots[0] && BoardSpots[1] && BoardSpots[2];
-    }
+    // True when a save of these keys can change values in place and add
+    // lines behind the marker: each key is there, or is one not to be
+    // written because its section is missing.
+    bool Spliceable(std::span<const SaverKey> keys) const;
 };
 
-// Fills records (emptied first) when the records are in order.
-SettingsLayout ScanSettings(std::string_view text, std::vector<RecordView> &records);
+// Fills records (emptied first) when the records are in order, and finds the
+// keys a save writes.
+SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> keys, std::vector<RecordView> &records);
+
+// The value a key gives, from where it stands.
+std::string_view ValueAt(std::string_view text, const ValueSpot &spot);

@@ -1,7 +1,6 @@
 #include "SettingsSplice.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 namespace {
@@ -19,11 +18,6 @@ private:
     char *end_;
 };
 
-std::array<int, 3> BoardValues(const BoardSetup &board)
-{
-    return {board.Width, board.Height, board.Colors};
-}
-
 void AppendKey(std::string &text, std::string_view name, std::size_t index, std::string_view value)
 {
     text.append(name).append(Number(static_cast<long long>(index)).View()).append("=").append(value).append(CrLf);
@@ -36,37 +30,36 @@ void AppendNumberKey(std::string &text, std::string_view name, std::size_t index
 
 }
 
-bool SpliceKeepsText(std::string_view text, const SettingsLayout &layout, const BoardSetup &board,
+bool SpliceKeepsText(std::string_view text, const SettingsLayout &layout, std::span<const SaverKey> keys,
                      std::span<const std::unique_ptr<t_HS>> newRecords)
 {
     if (!newRecords.empty())
         return false;
-    const auto values = BoardValues(board);
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const ValueSpot &spot = *layout.BoardSpots[k];
-        if (text.substr(spot.Start, spot.End - spot.Start) != Number(values[k]).View())
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const auto &spot = layout.Keys[k].Value;
+        if (spot && text.substr(spot->Start, spot->End - spot->Start) != keys[k].Text)
             return false;
     }
     return text.substr(layout.Marker.Start, layout.Marker.End - layout.Marker.Start) == EndMarker;
 }
 
-SplicedSettings SpliceSettings(std::string_view text, const SettingsLayout &layout, const BoardSetup &board,
+SplicedSettings SpliceSettings(std::string_view text, const SettingsLayout &layout, std::span<const SaverKey> keys,
                                std::span<const std::unique_ptr<t_HS>> newRecords)
 {
-    // The values to replace, in text order; the board section may stand
-    // before or behind the records.
+    // The values to replace, in text order; the records may stand before or
+    // behind the other keys.
     struct Edit {
         ValueSpot spot;
-        int board; // index into the board values, -1 for the marker
+        std::size_t key; // index into keys; keys.size() for the marker
     };
-    std::array<Edit, 4> edits{Edit{*layout.BoardSpots[0], 0}, Edit{*layout.BoardSpots[1], 1},
-                              Edit{*layout.BoardSpots[2], 2}, Edit{layout.Marker, -1}};
+    std::vector<Edit> edits{{layout.Marker, keys.size()}};
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (layout.Keys[k].Value)
+            edits.push_back({*layout.Keys[k].Value, k});
     std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.spot.Start < b.spot.Start; });
 
-    const auto values = BoardValues(board);
     SplicedSettings out;
     out.Layout = layout;
-    out.Layout.Board = board;
     out.Layout.RecordCount = layout.RecordCount + newRecords.size();
     out.Text.reserve(text.size() + 64 + newRecords.size() * 96);
 
@@ -74,9 +67,9 @@ SplicedSettings SpliceSettings(std::string_view text, const SettingsLayout &layo
     for (const Edit &edit : edits) {
         out.Text.append(text.substr(copied, edit.spot.Start - copied));
         const std::size_t start = out.Text.size();
-        if (edit.board >= 0) {
-            out.Text.append(Number(values[static_cast<std::size_t>(edit.board)]).View());
-            out.Layout.BoardSpots[static_cast<std::size_t>(edit.board)] = ValueSpot{start, out.Text.size()};
+        if (edit.key < keys.size()) {
+            out.Text.append(keys[edit.key].Text);
+            out.Layout.Keys[edit.key].Value = ValueSpot{start, out.Text.size()};
             copied = edit.spot.End;
             continue;
         }

@@ -3,11 +3,13 @@
 #include "FileBytes.h"
 #include "IniDocument.h"
 #include "IniFile.h"
+#include "IntConversion.h"
 #include "SettingsLock.h"
 #include "SettingsSplice.h"
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -45,15 +47,15 @@ void WriteOrThrow(const std::string &path, std::string_view bytes, const std::st
 // The general way, for files in any other shape: the file's records stay as
 // they are, only the new ones and the marker behind them are written.
 std::optional<std::string> WriteThroughDocument(const std::string &path, FileReadResult file,
-                                                std::size_t fileRecords, const SaverValues &values,
+                                                std::size_t fileRecords, std::span<const SaverKey> keys,
                                                 std::span<const std::unique_ptr<t_HS>> pending)
 {
     const bool existed = file.status == FileReadStatus::Read;
     const std::string original = existed ? file.bytes : std::string();
     TIniFile ini(path, std::move(file));
-    ini.WriteInteger("BoardSetup", "Width", values.Board.Width);
-    ini.WriteInteger("BoardSetup", "Height", values.Board.Height);
-    ini.WriteInteger("BoardSetup", "Colors", values.Board.Colors);
+    for (const SaverKey &key : keys)
+        if (key.AddsSection || ini.SectionExists(key.Section))
+            ini.WriteString(key.Section, key.Key, key.Text);
     std::size_t index = fileRecords;
     for (const auto &record : pending) {
         const std::string n = std::to_string(index++);
@@ -92,10 +94,15 @@ LoadedSettings SettingsStore::Load()
 
     LoadedSettings settings;
     std::vector<RecordView> views;
+    const std::vector<SaverKey> keys = SaverValues{}.Keys();
     const SettingsLayout layout =
-        file.status == FileReadStatus::Read ? ScanSettings(file.bytes, views) : SettingsLayout{};
+        file.status == FileReadStatus::Read ? ScanSettings(file.bytes, keys, views) : SettingsLayout{};
     if (layout.RecordsInOrder) {
-        settings.Board = layout.Board;
+        // The keys begin with the board's three.
+        int *const board[] = {&settings.Board.Width, &settings.Board.Height, &settings.Board.Colors};
+        for (std::size_t k = 0; k < std::size(board); ++k)
+            if (const auto &spot = layout.Keys[k].Value)
+                *board[k] = StrToIntDef(ValueAt(file.bytes, *spot), *board[k]);
         settings.HighScores.reserve(views.size());
         for (const RecordView &view : views)
             settings.HighScores.push_back(std::make_unique<t_HS>(RecordOf(view)));
@@ -105,7 +112,7 @@ LoadedSettings SettingsStore::Load()
 
     const bool oneFile = files_.Read == files_.Write;
     saved_ = oneFile ? settings.HighScores.size() : 0;
-    if (oneFile && layout.Spliceable() && before == after)
+    if (oneFile && layout.Spliceable(keys) && before == after)
         Remember(after, std::move(file.bytes), layout);
     return settings;
 }
@@ -113,15 +120,16 @@ LoadedSettings SettingsStore::Load()
 SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighScoreList &highScores)
 {
     const SettingsLock lock(files_.Write, LockWait);
+    const std::vector<SaverKey> keys = values.Keys();
     const std::span<const std::unique_ptr<t_HS>> pending(highScores.begin() + static_cast<std::ptrdiff_t>(saved_),
                                                          highScores.end());
 
     // Unchanged since this copy last read or wrote it: the file holds exactly
     // the list's first saved_ records.
-    if (snapshot_ && snapshot_->stamp == StampOf(files_.Write)) {
-        if (SpliceKeepsText(snapshot_->bytes, snapshot_->layout, values.Board, pending))
+    if (snapshot_ && snapshot_->stamp == StampOf(files_.Write) && snapshot_->layout.Spliceable(keys)) {
+        if (SpliceKeepsText(snapshot_->bytes, snapshot_->layout, keys, pending))
             return {};
-        SplicedSettings out = SpliceSettings(snapshot_->bytes, snapshot_->layout, values.Board, pending);
+        SplicedSettings out = SpliceSettings(snapshot_->bytes, snapshot_->layout, keys, pending);
         WriteOrThrow(files_.Write, out.Text, &snapshot_->bytes);
         saved_ = highScores.size();
         Remember(StampOf(files_.Write), std::move(out.Text), out.Layout);
@@ -135,19 +143,20 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
 
     std::vector<RecordView> fileRecords;
     const SettingsLayout layout =
-        file.status == FileReadStatus::Read ? ScanSettings(file.bytes, fileRecords) : SettingsLayout{};
+        file.status == FileReadStatus::Read ? ScanSettings(file.bytes, keys, fileRecords) : SettingsLayout{};
+    const bool spliceable = layout.Spliceable(keys);
     HighScoreList readByDocument;
     std::optional<std::string> written;
     std::optional<SplicedSettings> spliced;
-    if (layout.Spliceable()) {
-        if (!SpliceKeepsText(file.bytes, layout, values.Board, pending)) {
-            spliced = SpliceSettings(file.bytes, layout, values.Board, pending);
+    if (spliceable) {
+        if (!SpliceKeepsText(file.bytes, layout, keys, pending)) {
+            spliced = SpliceSettings(file.bytes, layout, keys, pending);
             WriteOrThrow(files_.Write, spliced->Text, &file.bytes);
         }
     } else {
         readByDocument = ReadSettings(TIniFile(files_.Write, file)).HighScores;
         fileRecords = ViewsOf(readByDocument);
-        written = WriteThroughDocument(files_.Write, std::move(file), fileRecords.size(), values, pending);
+        written = WriteThroughDocument(files_.Write, std::move(file), fileRecords.size(), keys, pending);
     }
 
     // The file's records as they are now, then this copy's new games; records
@@ -171,12 +180,12 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
 
     if (spliced) {
         Remember(StampOf(files_.Write), std::move(spliced->Text), spliced->Layout);
-    } else if (layout.Spliceable()) {
+    } else if (spliceable) {
         Remember(StampOf(files_.Write), std::move(file.bytes), layout);
     } else if (written) {
         std::vector<RecordView> ignored;
-        const SettingsLayout writtenLayout = ScanSettings(*written, ignored);
-        if (writtenLayout.Spliceable())
+        const SettingsLayout writtenLayout = ScanSettings(*written, keys, ignored);
+        if (writtenLayout.Spliceable(keys))
             Remember(StampOf(files_.Write), std::move(*written), writtenLayout);
     }
     return result;

@@ -99,7 +99,8 @@ int main(int argc, char **argv)
 
     const std::string text = ReadBytes(path);
     std::vector<RecordView> views;
-    if (!ScanSettings(text, views).Spliceable()) {
+    const std::vector<SaverKey> keys = SaverValues{}.Keys();
+    if (!ScanSettings(text, keys, views).Spliceable(keys)) {
         std::fprintf(stderr, "the file is not in the shape this program writes:\n%s\n", text.c_str());
         return 1;
     }

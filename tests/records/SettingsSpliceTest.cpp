@@ -1,5 +1,6 @@
 // Guards the fast read and the in-place save of the settings text: they give exactly what the general INI document gives.
 #include "IniFile.h"
+#include "IntConversion.h"
 #include "Settings.h"
 #include "SettingsScan.h"
 #include "SettingsSplice.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,13 +29,13 @@ LoadedSettings ReadByDocument(const std::string &text)
 }
 
 // The same writes one key at a time through the general document.
-std::string WrittenByDocument(const std::string &text, std::size_t stored, const BoardSetup &board,
+std::string WrittenByDocument(const std::string &text, std::size_t stored, std::span<const SaverKey> keys,
                               const HighScoreList &added)
 {
     IniDocument document(text);
-    document.Set("BoardSetup", "Width", std::to_string(board.Width));
-    document.Set("BoardSetup", "Height", std::to_string(board.Height));
-    document.Set("BoardSetup", "Colors", std::to_string(board.Colors));
+    for (const SaverKey &key : keys)
+        if (key.AddsSection || document.HasSection(key.Section))
+            document.Set(key.Section, key.Key, key.Text);
     std::size_t i = stored;
     for (const auto &record : added) {
         const std::string n = std::to_string(i++);
@@ -47,23 +49,46 @@ std::string WrittenByDocument(const std::string &text, std::size_t stored, const
     return document.Text();
 }
 
-bool SameLayout(const SettingsLayout &a, const SettingsLayout &b)
+std::string WrittenByDocument(const std::string &text, const BoardSetup &board, const HighScoreList &added)
 {
-    auto spot = [](const std::optional<ValueSpot> &s) { return s ? std::pair(s->Start, s->End) : std::pair(0ul, 0ul); };
-    return a.RecordsInOrder == b.RecordsInOrder && a.RecordCount == b.RecordCount &&
-           a.Marker.Start == b.Marker.Start && a.Marker.End == b.Marker.End && a.MarkerLineEnd == b.MarkerLineEnd &&
-           a.MarkerHasLineEnd == b.MarkerHasLineEnd && a.Board.Width == b.Board.Width &&
-           a.Board.Height == b.Board.Height && a.Board.Colors == b.Board.Colors &&
-           spot(a.BoardSpots[0]) == spot(b.BoardSpots[0]) && spot(a.BoardSpots[1]) == spot(b.BoardSpots[1]) &&
-           spot(a.BoardSpots[2]) == spot(b.BoardSpots[2]);
+    return WrittenByDocument(text, 0, SaverValues{board}.Keys(), added);
 }
 
-// Checks the scan and every splice of the text against the document; returns
-// whether the text could be spliced at all.
-bool AgreesWithDocument(const std::string &text, const std::string &name)
+bool SameLayout(const SettingsLayout &a, const SettingsLayout &b)
 {
+    if (a.Keys.size() != b.Keys.size())
+        return false;
+    for (std::size_t k = 0; k < a.Keys.size(); ++k) {
+        const auto &x = a.Keys[k];
+        const auto &y = b.Keys[k];
+        if (x.SectionPresent != y.SectionPresent || x.Value.has_value() != y.Value.has_value() ||
+            (x.Value && (x.Value->Start != y.Value->Start || x.Value->End != y.Value->End)))
+            return false;
+    }
+    return a.RecordsInOrder == b.RecordsInOrder && a.RecordCount == b.RecordCount &&
+           a.Marker.Start == b.Marker.Start && a.Marker.End == b.Marker.End && a.MarkerLineEnd == b.MarkerLineEnd &&
+           a.MarkerHasLineEnd == b.MarkerHasLineEnd;
+}
+
+// A key of the kind written only into a section the file has, beside the board's.
+std::vector<SaverKey> WithOptionalKey(const BoardSetup &board, const char *text)
+{
+    std::vector<SaverKey> keys = SaverValues{board}.Keys();
+    keys.push_back({"Extra", "Flag", text, false});
+    return keys;
+}
+
+// Checks the scan and every splice of the text against the document, for the
+// board's keys alone or with an optional key; returns whether the text could
+// be spliced at all.
+bool AgreesWithDocument(const std::string &text, const std::string &name, bool optionalKey = false)
+{
+    const auto keysFor = [optionalKey](const BoardSetup &board) {
+        return optionalKey ? WithOptionalKey(board, "1") : SaverValues{board}.Keys();
+    };
+    const std::vector<SaverKey> names = keysFor({});
     std::vector<RecordView> views;
-    const SettingsLayout layout = ScanSettings(text, views);
+    const SettingsLayout layout = ScanSettings(text, names, views);
     if (!layout.RecordsInOrder)
         return false;
     const LoadedSettings expected = ReadByDocument(text);
@@ -74,21 +99,25 @@ bool AgreesWithDocument(const std::string &text, const std::string &name)
         const t_HS scanned{std::string(v.Dims), v.Points, v.BestMove, v.Moves, v.Bonus};
         EXPECT_EQ(scanned, e) << name << " record " << i;
     }
-    EXPECT_EQ(layout.Board.Width, expected.Board.Width) << name;
-    EXPECT_EQ(layout.Board.Height, expected.Board.Height) << name;
-    EXPECT_EQ(layout.Board.Colors, expected.Board.Colors) << name;
-    if (!layout.Spliceable())
+    const int board[] = {expected.Board.Width, expected.Board.Height, expected.Board.Colors};
+    const int defaults[] = {15, 15, 4};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto &spot = layout.Keys[k].Value;
+        EXPECT_EQ(spot ? StrToIntDef(ValueAt(text, *spot), defaults[k]) : defaults[k], board[k]) << name << " key " << k;
+    }
+    if (!layout.Spliceable(names))
         return false;
 
     for (std::size_t added : {0u, 1u, 3u}) {
         const HighScoreList records = NewRecords(added);
         for (const BoardSetup board : {BoardSetup{}, BoardSetup{30, 9, 6}, expected.Board}) {
-            const std::string byDocument = WrittenByDocument(text, views.size(), board, records);
-            const SplicedSettings spliced = SpliceSettings(text, layout, board, records);
+            const std::vector<SaverKey> keys = keysFor(board);
+            const std::string byDocument = WrittenByDocument(text, views.size(), keys, records);
+            const SplicedSettings spliced = SpliceSettings(text, layout, keys, records);
             EXPECT_EQ(spliced.Text, byDocument) << name << " with " << added << " new records";
-            EXPECT_EQ(SpliceKeepsText(text, layout, board, records), byDocument == text) << name;
+            EXPECT_EQ(SpliceKeepsText(text, layout, keys, records), byDocument == text) << name;
             std::vector<RecordView> ignored;
-            EXPECT_TRUE(SameLayout(spliced.Layout, ScanSettings(spliced.Text, ignored)))
+            EXPECT_TRUE(SameLayout(spliced.Layout, ScanSettings(spliced.Text, keys, ignored)))
                 << name << ": the layout after a splice is that of its text";
         }
     }
@@ -143,7 +172,23 @@ TEST(SettingsSplice, ShapesAgreeWithTheDocument)
         EXPECT_EQ(AgreesWithDocument(shape.text, shape.name), shape.spliceable) << shape.name;
     // Indices that gain a digit.
     for (std::size_t count : {9u, 10u, 100u, 101u})
-        EXPECT_TRUE(AgreesWithDocument(WrittenByDocument("", 0, {}, NewRecords(count)), std::to_string(count)));
+        EXPECT_TRUE(AgreesWithDocument(WrittenByDocument("", {}, NewRecords(count)), std::to_string(count)));
+}
+
+// A key written only into a section the file has: left out where the section
+// is missing, replaced where it is there, added by the document otherwise.
+TEST(SettingsSplice, OptionalKeysAgreeWithTheDocument)
+{
+    const std::string board = "[BoardSetup]\r\nWidth=1\r\nHeight=2\r\nColors=3\r\n";
+    const std::string records = "[HighScore]\r\nDims_0=???\r\n";
+    const std::vector<Shape> shapes{
+        {"no such section", board + records, true},
+        {"the key in its section", board + "[extra]\r\nflag = 0\r\n" + records, true},
+        {"the section behind the records", board + records + "[Extra]\r\nFlag=1", true},
+        {"the section without the key", board + "[Extra]\r\nOther=1\r\n" + records, false},
+    };
+    for (const Shape &shape : shapes)
+        EXPECT_EQ(AgreesWithDocument(shape.text, shape.name, true), shape.spliceable) << shape.name;
 }
 
 // Files this program writes, then changed a little at random the way hand
@@ -156,7 +201,7 @@ TEST(SettingsSplice, EditedFilesAgreeWithTheDocument)
     for (unsigned seed = 1; seed <= 300; ++seed) {
         std::mt19937 random(seed);
         const std::size_t count = random() % 13;
-        std::string text = WrittenByDocument("", 0, {static_cast<int>(random() % 40), 3, 4}, NewRecords(count));
+        std::string text = WrittenByDocument("", {static_cast<int>(random() % 40), 3, 4}, NewRecords(count));
         const int edits = static_cast<int>(random() % 4);
         for (int e = 0; e < edits; ++e) {
             const std::size_t at = random() % (text.size() + 1);
