@@ -78,7 +78,10 @@ std::optional<std::string> WriteThroughDocument(const std::string &path, FileRea
 
 }
 
-SettingsStore::SettingsStore(SettingsFiles files) : files_(std::move(files)) {}
+SettingsStore::SettingsStore(SettingsFiles files, std::chrono::milliseconds lockWait) :
+    files_(std::move(files)), lockWait_(lockWait)
+{
+}
 
 void SettingsStore::Remember(FileStamp stamp, std::string bytes, const SettingsLayout &layout)
 {
@@ -119,7 +122,7 @@ LoadedSettings SettingsStore::Load()
 
 SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighScoreList &highScores)
 {
-    const SettingsLock lock(files_.Write, LockWait);
+    const SettingsLock lock(files_.Write, lockWait_);
     const std::vector<SaverKey> keys = values.Keys();
     const std::span<const std::unique_ptr<t_HS>> pending(highScores.begin() + static_cast<std::ptrdiff_t>(saved_),
                                                          highScores.end());

@@ -19,7 +19,7 @@ public:
     // How long a save waits for another copy's save before it goes ahead.
     static constexpr std::chrono::milliseconds LockWait{2000};
 
-    explicit SettingsStore(SettingsFiles files);
+    explicit SettingsStore(SettingsFiles files, std::chrono::milliseconds lockWait = LockWait);
 
     // Reads the Read file. When it is not the Write file, every record read
     // counts as a game not yet in the Write file.
@@ -49,6 +49,7 @@ private:
     void Forget() { snapshot_.reset(); }
 
     SettingsFiles files_;
+    std::chrono::milliseconds lockWait_;
     // Records of the list, from the front, that the Write file holds.
     std::size_t saved_ = 0;
     // The Write file as this copy last read or wrote it, kept only in the
