@@ -27,6 +27,12 @@ t_HS RecordOf(const RecordView &view)
     return {std::string(view.Dims), view.Points, view.BestMove, view.Moves, view.Bonus};
 }
 
+bool Same(const t_HS &record, const RecordView &view)
+{
+    return record.Points == view.Points && record.BestMove == view.BestMove && record.Moves == view.Moves &&
+           record.Bonus == view.Bonus && record.Dims == view.Dims;
+}
+
 std::vector<RecordView> ViewsOf(const HighScoreList &records)
 {
     std::vector<RecordView> views;
@@ -168,13 +174,13 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
     HighScoreList merged;
     merged.reserve(fileRecords.size() + pending.size());
     for (std::size_t i = 0; i < fileRecords.size(); ++i) {
-        const t_HS onDisk = RecordOf(fileRecords[i]);
-        if (i < saved_ && *highScores[i] == onDisk) {
+        const RecordView &onDisk = fileRecords[i];
+        if (i < saved_ && Same(*highScores[i], onDisk)) {
             merged.push_back(std::move(highScores[i]));
             continue;
         }
         result.RecordsReplaced |= i < saved_;
-        merged.push_back(std::make_unique<t_HS>(onDisk));
+        merged.push_back(std::make_unique<t_HS>(RecordOf(onDisk)));
     }
     for (std::size_t i = saved_; i < highScores.size(); ++i)
         merged.push_back(std::move(highScores[i]));
