@@ -114,11 +114,14 @@ FileReadResult ReadFileBytes(const std::string &path)
     struct stat info {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return {FileReadStatus::Unreadable, {}};
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
+    // Read straight into the string, one byte more than the size so that a
+    // file that grew meanwhile is noticed and read on.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got == 0)
             break;
         if (got < 0) {
@@ -126,8 +129,9 @@ FileReadResult ReadFileBytes(const std::string &path)
                 continue;
             return {FileReadStatus::Unreadable, {}};
         }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        filled += static_cast<std::size_t>(got);
     }
+    bytes.resize(filled);
     return {FileReadStatus::Read, std::move(bytes)};
 }
 

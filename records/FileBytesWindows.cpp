@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -117,14 +118,42 @@ bool Overwrite(HANDLE file, std::string_view bytes)
            ::FlushFileBuffers(file);
 }
 
+// The callers tell why a write was refused from errno, as they do where the
+// C library's own calls leave it.
+bool Refused(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        errno = ENOENT;
+        break;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        errno = EACCES;
+        break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        errno = ENOSPC;
+        break;
+    case ERROR_WRITE_PROTECT:
+        errno = EROFS;
+        break;
+    default:
+        errno = EIO;
+    }
+    return false;
+}
+
 bool ReplaceInPlace(const std::wstring &path, std::string_view bytes, const std::string *oldBytes)
 {
     Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               oldBytes ? OPEN_EXISTING : CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
-        return false;
+        return Refused(::GetLastError());
     if (Overwrite(file.get(), bytes))
-        return file.Close();
+        return file.Close() || Refused(::GetLastError());
+    Refused(::GetLastError());
     if (oldBytes) {
         Overwrite(file.get(), *oldBytes);
     } else {
@@ -175,7 +204,7 @@ bool ReplaceFileBytes(const std::string &path, std::string_view bytes, const std
     if (oldBytes) {
         const DWORD attributes = ::GetFileAttributesW(widePath.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-            return false;
+            return Refused(ERROR_ACCESS_DENIED);
     }
     return ReplaceByRename(widePath, bytes) || ReplaceInPlace(widePath, bytes, oldBytes);
 }

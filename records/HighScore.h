@@ -11,6 +11,8 @@ struct t_HS {
     int BestMove = 0;
     int Moves = 0;
     int Bonus = 0;
+
+    friend bool operator==(const t_HS &, const t_HS &) = default;
 };
 
 // Every finished game: the stored ones in file order, then each new one

@@ -1,53 +1,12 @@
 #include "IniDocument.h"
 
+#include "IniLines.h"
+
 #include <algorithm>
 
-namespace {
-
-// The profile functions' blanks: C's white space, and Ctrl+Z, the end mark
-// of old DOS text files.
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v' || c == '\x1A';
-}
-
-std::string_view TrimLeft(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    return text;
-}
-
-std::string_view Trim(std::string_view text)
-{
-    text = TrimLeft(text);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::optional<std::string_view> SectionName(std::string_view line)
-{
-    line = TrimLeft(line);
-    if (line.empty() || line.front() != '[')
-        return std::nullopt;
-    const auto close = line.find(']');
-    if (close == std::string_view::npos)
-        return std::nullopt;
-    return Trim(line.substr(1, close - 1));
-}
-
-std::optional<std::string_view> KeyName(std::string_view line)
-{
-    if (TrimLeft(line).starts_with(';'))
-        return std::nullopt;
-    const auto equals = line.find('=');
-    if (equals == std::string_view::npos)
-        return std::nullopt;
-    return Trim(line.substr(0, equals));
-}
-
-}
+using IniLines::KeyName;
+using IniLines::SectionName;
+using IniLines::Trim;
 
 IniDocument::IniDocument(std::string text) : original_(std::move(text))
 {
@@ -179,11 +138,7 @@ std::optional<std::string_view> IniDocument::Find(std::string_view section, std:
     const std::uint32_t keyLine = FindKey(found, key);
     if (keyLine == NoLine)
         return std::nullopt;
-    const std::string_view line = LineText(lines_[keyLine]);
-    std::string_view value = Trim(line.substr(line.find('=') + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return value.substr(0, MaxValueLength);
+    return IniLines::Value(LineText(lines_[keyLine]));
 }
 
 std::uint32_t IniDocument::AddLine(std::string_view text)
@@ -226,8 +181,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     if (const std::uint32_t keyLine = FindKey(target, key); keyLine != NoLine) {
         Line &line = lines_[keyLine];
         const std::string_view old = LineText(line);
-        const std::string_view afterEquals = old.substr(old.find('=') + 1);
-        const std::size_t valueStart = old.size() - TrimLeft(afterEquals).size();
+        const std::size_t valueStart = IniLines::ValueStart(old);
         // A save rewrites about every line once; room for that up front spares
         // copying the arena over and over as it grows.
         if (arena_.empty())

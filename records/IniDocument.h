@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IniLines.h"
 #include "NameIndex.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@
 class IniDocument {
 public:
     // Longest value a read returns; the rest of a longer value is cut off.
-    static constexpr std::size_t MaxValueLength = 2047;
+    static constexpr std::size_t MaxValueLength = IniLines::MaxValueLength;
 
     // Line lengths and counts are kept in 32 bits.
     static constexpr std::size_t MaxTextSize = UINT32_MAX;

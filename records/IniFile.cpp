@@ -1,11 +1,11 @@
 #include "IniFile.h"
 
-#include "FileBytes.h"
 #include "IntConversion.h"
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName))
+TIniFile::TIniFile(std::string fileName) : TIniFile(fileName, ReadFileBytes(fileName)) {}
+
+TIniFile::TIniFile(std::string fileName, FileReadResult file) : fileName_(std::move(fileName))
 {
-    FileReadResult file = ReadFileBytes(fileName_);
     // A file too large to hold is left alone rather than cut short on saving.
     if (file.bytes.size() > IniDocument::MaxTextSize)
         file.status = FileReadStatus::Unreadable;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileBytes.h"
 #include "IniDocument.h"
 
 #include <optional>
@@ -12,6 +13,8 @@
 class TIniFile {
 public:
     explicit TIniFile(std::string fileName);
+    // Over the file as it was just read.
+    TIniFile(std::string fileName, FileReadResult file);
 
     std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
@@ -23,6 +26,9 @@ public:
     // cannot be written, or exists but could not be read (writing it would
     // lose what it holds); the file is then left as it was.
     [[nodiscard]] bool UpdateFile();
+
+    // The text with every change made so far.
+    std::string Text() const { return document_.Text(); }
 
 private:
     std::string fileName_;

@@ -2,19 +2,20 @@
 
 #include "IniFile.h"
 
-#include <string_view>
+#include "IntConversion.h"
 
 namespace {
-
-constexpr std::string_view OptionsSection = "Options";
-constexpr std::string_view SymbolsKey = "Symbols";
-constexpr std::string_view KeyboardKey = "Keyboard";
 
 bool ReadSwitch(const TIniFile &ini, std::string_view key)
 {
     return ini.ReadInteger(OptionsSection, key, 0) == 1;
 }
 
+}
+
+bool SwitchIsOn(std::string_view value)
+{
+    return StrToIntDef(value, 0) == 1;
 }
 
 PlayerOptions ReadPlayerOptions(const TIniFile &ini)

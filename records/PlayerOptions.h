@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 class TIniFile;
+
+inline constexpr std::string_view OptionsSection = "Options";
+inline constexpr std::string_view SymbolsKey = "Symbols";
+inline constexpr std::string_view KeyboardKey = "Keyboard";
 
 // What the player turned on for the way the board is shown and played. Both
 // are off for anyone who never asked for them.
@@ -11,6 +17,7 @@ struct PlayerOptions {
 
 // A missing value, or one other than 1, reads as off.
 PlayerOptions ReadPlayerOptions(const TIniFile &ini);
+bool SwitchIsOn(std::string_view value);
 
 // Writes both values only once the file has an options section or an option
 // is on, so a file whose player never used them stays line for line as it is.

@@ -35,6 +35,17 @@ std::string FullPath(const std::string &path)
 
 }
 
+std::vector<SaverKey> SaverValues::Keys() const
+{
+    // Only a player who turned an option on ever gets the options section.
+    const bool optionsOn = Options.Symbols || Options.Keyboard;
+    return {{BoardSection, "Width", std::to_string(Board.Width)},
+            {BoardSection, "Height", std::to_string(Board.Height)},
+            {BoardSection, "Colors", std::to_string(Board.Colors)},
+            {OptionsSection, SymbolsKey, Options.Symbols ? "1" : "0", optionsOn},
+            {OptionsSection, KeyboardKey, Options.Keyboard ? "1" : "0", optionsOn}};
+}
+
 std::string SettingsPathFor(const std::string &executablePath)
 {
     const auto slash = executablePath.rfind('/');
@@ -46,7 +57,16 @@ std::string SettingsPathFor(const std::string &executablePath)
 
 LoadedSettings LoadSettings(const std::string &path)
 {
-    const TIniFile ini(path);
+    return ReadSettings(TIniFile(path));
+}
+
+std::string WriteErrorText(const std::string &path)
+{
+    return "Unable to write to " + FullPath(path);
+}
+
+LoadedSettings ReadSettings(const TIniFile &ini)
+{
     LoadedSettings settings;
     settings.Board.Width = ini.ReadInteger(BoardSection, "Width", 15);
     settings.Board.Height = ini.ReadInteger(BoardSection, "Height", 15);
@@ -88,5 +108,5 @@ void SaveSettings(const std::string &path, const BoardSetup &board, const HighSc
     // All keys reach the disk together or none does, so a refused write can
     // no longer leave the file half old, half new.
     if (!ini.UpdateFile())
-        throw SettingsWriteError("Unable to write to " + FullPath(path));
+        throw SettingsWriteError(WriteErrorText(path));
 }

@@ -146,6 +146,12 @@ int TFormHighScore::RowCount() const
     return model->rowCount() + 1;
 }
 
+void TFormHighScore::RecordsReplaced()
+{
+    model->SetRecords({});
+    update();
+}
+
 void TFormHighScore::PlaceLabels()
 {
     PlaceCaptions({{LabelUkladCap, UkladCapPlace}, {LabelLevel, LevelPlace}, {LabelCount, CountPlace}});

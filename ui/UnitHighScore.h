@@ -27,6 +27,10 @@ public:
     QString Cells(int col, int row) const;
     int RowCount() const;
 
+    // Records of the list were freed and replaced: the listing lets go of
+    // them at once and is rebuilt at the next paint.
+    void RecordsReplaced();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -110,8 +110,8 @@ int ReadEdit(const QLineEdit *edit, int fallback)
 
 }
 
-TFormMain::TFormMain(MessageBoxes &boxes, SettingsFiles files, std::uint32_t seed) :
-    Game(seed), boxes(boxes), settingsFiles(std::move(files))
+TFormMain::TFormMain(MessageBoxes &boxes, SettingsFiles settingsFiles, std::uint32_t seed) :
+    Game(seed), boxes(boxes), settings(std::move(settingsFiles))
 {
     SetWindowLook();
     CreateControls();
@@ -119,27 +119,22 @@ TFormMain::TFormMain(MessageBoxes &boxes, SettingsFiles files, std::uint32_t see
     ConnectHandlers();
     KeepInputForWindow();
 
-    LoadedSettings settings = LoadSettings(settingsFiles.Read);
-    EditWidth->setText(QString::number(settings.Board.Width));
-    EditHeight->setText(QString::number(settings.Board.Height));
-    EditColors->setText(QString::number(settings.Board.Colors));
+    LoadedSettings loaded = settings.Load();
+    EditWidth->setText(QString::number(loaded.Board.Width));
+    EditHeight->setText(QString::number(loaded.Board.Height));
+    EditColors->setText(QString::number(loaded.Board.Colors));
 
     Game.Notices = this;
     // Chosen from code, so no game starts: only the player's choice is acted on.
     ComboBoxLevel->setCurrentIndex(DefaultLevel);
-    HighScores = std::move(settings.HighScores);
-    SymbolsItem->setChecked(settings.Options.Symbols);
-    KeyboardItem->setChecked(settings.Options.Keyboard);
+    HighScores = std::move(loaded.HighScores);
+    SymbolsItem->setChecked(loaded.Options.Symbols);
+    KeyboardItem->setChecked(loaded.Options.Keyboard);
 }
 
 TFormMain::~TFormMain()
 {
-    try {
-        PrepareSettingsFolder(settingsFiles);
-        SaveSettings(settingsFiles.Write, {Game.BoardWidth, Game.BoardHeight, Game.BoardColors}, HighScores, Options);
-    } catch (const std::exception &error) {
-        boxes.Error(ApplicationTitle, error.what());
-    }
+    SaveResults();
     Game.Notices = nullptr;
     if (FormMain == this)
         FormMain = nullptr;
@@ -499,4 +494,23 @@ void TFormMain::BoardChanged(BoardChange change)
 void TFormMain::GameEnded(int bonus)
 {
     ReportGameEnd(boxes, HighScores, Game.LayoutText(), Game.Points, Game.BestMove, Game.Moves, bonus);
+    // Saved now, so that no finished game is lost if the program never gets
+    // to close normally.
+    SaveResults();
+}
+
+void TFormMain::SaveResults()
+{
+    try {
+        PrepareSettingsFolder(settings.Files());
+        const auto saved =
+            settings.Save({{Game.BoardWidth, Game.BoardHeight, Game.BoardColors}, Options}, HighScores);
+        if (saved.RecordsReplaced && FormHighScore != nullptr)
+            FormHighScore->RecordsReplaced();
+    } catch (const SettingsWriteError &error) {
+        if (writeErrorsShown.insert(error.Reason()).second)
+            boxes.Error(ApplicationTitle, error.what());
+    } catch (const std::exception &error) {
+        boxes.Error(ApplicationTitle, error.what());
+    }
 }

@@ -6,11 +6,14 @@
 #include "KeyboardPlay.h"
 #include "PlayerOptions.h"
 #include "SettingsFiles.h"
+#include "SettingsStore.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <string>
 
 class MessageBoxes;
 class QAction;
@@ -23,12 +26,13 @@ class QPushButton;
 class TCanvas;
 
 // The main window: the board, the controls beside it and every game's state.
-// The results are read while it is built and saved when it goes.
+// The settings file is read while it is built, and saved at the end of every
+// game and when it goes.
 class TFormMain : public QWidget, private GameNotices {
     Q_OBJECT
 
 public:
-    TFormMain(MessageBoxes &boxes, SettingsFiles files, std::uint32_t seed);
+    TFormMain(MessageBoxes &boxes, SettingsFiles settingsFiles, std::uint32_t seed);
     ~TFormMain() override;
 
     TFormMain(const TFormMain &) = delete;
@@ -109,8 +113,11 @@ private:
     void BoardChanged(BoardChange change) override;
     void GameEnded(int bonus) override;
 
+    void SaveResults();
+
     MessageBoxes &boxes;
-    SettingsFiles settingsFiles;
+    SettingsStore settings;
+    std::set<std::string> writeErrorsShown; // by reason: each is told once per run
     bool leftPressedOnSurface = false;
 };
 

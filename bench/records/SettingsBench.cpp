@@ -1,5 +1,6 @@
-// Loading and saving settings files with many records, against QSettings on the same keys.
+// Loading and saving settings files with many records, against QSettings on the same keys, and the save after a finished game.
 #include "Settings.h"
+#include "SettingsStore.h"
 
 #include <QSettings>
 #include <QString>
@@ -135,6 +136,44 @@ void SaveQSettingsFile(benchmark::State &state)
     }
 }
 
+// What the player waits for after the boxes of a finished game: one record
+// appended and the file saved. The file is the one this copy loaded or last
+// saved, unless another copy saved in between.
+void SaveAfterFinishedGame(benchmark::State &state, bool anotherCopySaved)
+{
+    BenchFolder folder;
+    const std::string path = folder / "pelorix.INI";
+    SaveSettings(path, BoardSetup{}, SampleRecords(static_cast<int>(state.range(0))));
+    SettingsStore store(path);
+    HighScoreList list = store.Load().HighScores;
+    for (auto _ : state) {
+        if (anotherCopySaved) {
+            state.PauseTiming();
+            Touch(path);
+            state.ResumeTiming();
+        }
+        list.push_back(std::make_unique<t_HS>(t_HS{"15x15x4", 1000, 90, 40, 3}));
+        store.Save({BoardSetup{}}, list);
+    }
+    if (LoadSettings(path).HighScores.size() != list.size())
+        state.SkipWithError("the file does not hold every game");
+}
+
+void SaveAfterFinishedGame(benchmark::State &state)
+{
+    SaveAfterFinishedGame(state, false);
+}
+
+void SaveAfterAnotherCopysSave(benchmark::State &state)
+{
+    SaveAfterFinishedGame(state, true);
+}
+
+void HistorySizes(benchmark::internal::Benchmark *bench)
+{
+    bench->Arg(0)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 void RecordCounts(benchmark::internal::Benchmark *bench)
 {
     bench->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -146,3 +185,5 @@ BENCHMARK(LoadSettingsFile)->Apply(RecordCounts);
 BENCHMARK(LoadQSettingsFile)->Apply(RecordCounts);
 BENCHMARK(SaveSettingsFile)->Apply(RecordCounts);
 BENCHMARK(SaveQSettingsFile)->Apply(RecordCounts);
+BENCHMARK(SaveAfterFinishedGame)->Apply(HistorySizes);
+BENCHMARK(SaveAfterAnotherCopysSave)->Apply(HistorySizes);

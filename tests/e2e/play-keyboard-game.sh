@@ -7,41 +7,8 @@
 # Usage: play-keyboard-game.sh PATH-TO-PELORIX
 set -euo pipefail
 
-export QT_QPA_PLATFORM=xcb
-# Qt's and X's own libraries keep caches until exit; the leak check belongs to the unit tests.
-export ASAN_OPTIONS=detect_leaks=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- settings file:" >&2
-  cat "$work/pelorix.INI" >&2 || true
-  exit 1
-}
-
-wait_for_window() { # title
-  local id
-  for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Answers the message box of the given caption with Enter, its default button.
-answer_box() { # caption
-  local box
-  box=$(wait_for_window "$1") || fail "no message box \"$1\""
-  xdotool windowfocus --sync "$box" key --clearmodifiers Return
-  for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "message box \"$1\" did not close"
-}
+# shellcheck source=../support/x-session.sh
+source "$(dirname "$0")/../support/x-session.sh"
 
 visible_windows() {
   xdotool search --onlyvisible --name '' 2>/dev/null | wc -l
@@ -57,8 +24,8 @@ keys() { # key...
 
 play() {
   "$work/pelorix" &
-  local pid=$! main status=0
-  main=$(wait_for_window "Pelorix by Tarvisk v.1.4") || fail "the main window did not open"
+  local pid=$! main
+  main=$(wait_for_window "$MainTitle" "$pid") || fail "the main window did not open"
   xdotool windowfocus --sync "$main"
   # The pointer stays out of the window, so nothing but the keys reaches the board.
   xdotool mousemove 1200 1000
@@ -87,9 +54,7 @@ play() {
   answer_box "Nowy rekord"
   answer_box "Najlepszy ruch"
 
-  kill -TERM "$pid"
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  close_program "$pid"
 }
 
 if [ "${1:-}" = "--inside-x" ]; then

@@ -20,8 +20,8 @@ fail() {
 # Runs inside the X server, as the player.
 if [ "${1:-}" = "--inside-x" ]; then
   tmp=$2
-  # shellcheck source=../support/play-under-x.sh
-  source "$tmp/play-under-x.sh"
+  # shellcheck source=../support/x-session.sh
+  source "$tmp/x-session.sh"
   export QT_QPA_PLATFORM=xcb
 
   # Now and then the window manager cannot open the display it was started
@@ -96,7 +96,7 @@ if [ "${1:-}" = "--inside-x" ]; then
   play_two_by_one "$main"
   answer_box "Bonus"
   # A box that came later still holds the window open, and closing it fails.
-  ! wait_for_window "Nowy rekord" 20 >/dev/null || fail "the stored record was not read back"
+  ! WaitTenths=20 wait_for_window "Nowy rekord" >/dev/null || fail "the stored record was not read back"
   close_normally
 
   # A copy in the player's own writable folder.
@@ -131,7 +131,7 @@ chmod 755 "$tmp"
 here=$(cd "$(dirname "$0")" && pwd)
 # Copied where the player can read them, whatever the permissions of the sources.
 cp "$0" "$tmp/installed-copy.sh"
-cp "$here/../support/play-under-x.sh" "$tmp/play-under-x.sh"
+cp "$here/../support/x-session.sh" "$tmp/x-session.sh"
 
 dpkg-deb -x "$deb" "$tmp/root"
 sed -n 's/^StartupWMClass=//p' "$tmp/root/usr/share/applications/org.pelorix.Pelorix.desktop" > "$tmp/wm-class"

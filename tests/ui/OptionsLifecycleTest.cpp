@@ -13,6 +13,16 @@ std::string FileText(const std::string &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
+// The options section's lines, up to the next section or the end of the file.
+std::string OptionsLines(const std::string &text)
+{
+    const auto start = text.find("[Options]");
+    if (start == std::string::npos)
+        return {};
+    const auto next = text.find("\r\n[", start);
+    return text.substr(start, next == std::string::npos ? std::string::npos : next + 2 - start);
+}
+
 }
 
 TEST_F(MainWindowTest, OptionsNeverTurnedOnLeaveNoLineInTheFile)
@@ -46,7 +56,7 @@ TEST_F(MainWindowTest, OptionsTurnedOnFromTheMenuAreStoredAndBackAfterARestart)
             form->KeyboardItem->trigger();
         form.reset();
         const std::string text = FileText(SettingsPath());
-        EXPECT_EQ(text.substr(text.find("[Options]")), c.lines);
+        EXPECT_EQ(OptionsLines(text), c.lines);
 
         form = std::make_unique<TFormMain>(boxes, SettingsPath(), 1);
         EXPECT_EQ(form->SymbolsItem->isChecked(), c.symbols) << c.lines;
@@ -61,7 +71,7 @@ TEST_F(MainWindowTest, OptionsTurnedOnFromTheMenuAreStoredAndBackAfterARestart)
     form->KeyboardItem->trigger();
     form.reset();
     const std::string text = FileText(SettingsPath());
-    EXPECT_EQ(text.substr(text.find("[Options]")), "[Options]\r\nSymbols=0\r\nKeyboard=0\r\n");
+    EXPECT_EQ(OptionsLines(text), "[Options]\r\nSymbols=0\r\nKeyboard=0\r\n");
     const LoadedSettings stored = LoadSettings(SettingsPath());
     EXPECT_FALSE(stored.Options.Symbols);
     EXPECT_FALSE(stored.Options.Keyboard);

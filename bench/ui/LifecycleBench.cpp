@@ -1,0 +1,123 @@
+// What the player waits for at the two ends of a run with a long history:
+// from the start of the program to the main window on screen, and from the
+// close request to the end of the program, as main() builds and tears down
+// the three windows. Qt's own start-up is the same for every history, so it
+// stays outside.
+#include "MessageBoxes.h"
+#include "Settings.h"
+#include "UnitHighScore.h"
+#include "UnitMain.h"
+#include "UnitStats.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SilentBoxes : public MessageBoxes {
+public:
+    void Info(const std::string &, const std::string &) override {}
+    bool AskYesNo(const std::string &, const std::string &) override { return true; }
+    void Error(const std::string &, const std::string &text) override { errors.push_back(text); }
+    std::vector<std::string> errors;
+};
+
+HighScoreList History(int count)
+{
+    HighScoreList list;
+    for (int i = 0; i < count; ++i) {
+        const int side = 5 + i % 26;
+        list.push_back(std::make_unique<t_HS>(t_HS{std::to_string(side) + "x" + std::to_string(side) + "x" +
+                                                       std::to_string(3 + i % 4),
+                                                   100 + (i * 7919) % 5000, 2 + i % 400, 10 + i % 90, i % 50}));
+    }
+    return list;
+}
+
+// The windows of one run, made and shown the way main() does it.
+class Run {
+public:
+    Run(SilentBoxes &boxes, const std::string &path)
+    {
+        formMain = std::make_unique<TFormMain>(boxes, path, 1);
+        FormMain = formMain.get();
+        formStats = std::make_unique<TFormStats>(FormMain->Game);
+        FormStats = formStats.get();
+        formHighScore = std::make_unique<TFormHighScore>(FormMain->Game, FormMain->HighScores);
+        FormHighScore = formHighScore.get();
+        FormMain->show();
+        QCoreApplication::processEvents();
+    }
+    Run(const Run &) = delete;
+    Run &operator=(const Run &) = delete;
+
+    ~Run()
+    {
+        FormMain->close();
+        QCoreApplication::processEvents();
+        FormHighScore = nullptr;
+        formHighScore.reset();
+        FormStats = nullptr;
+        formStats.reset();
+        formMain.reset();
+    }
+
+private:
+    std::unique_ptr<TFormMain> formMain;
+    std::unique_ptr<TFormStats> formStats;
+    std::unique_ptr<TFormHighScore> formHighScore;
+};
+
+class HistoryFile {
+public:
+    explicit HistoryFile(int records) : path(folder.filePath("bench.INI").toStdString())
+    {
+        SaveSettings(path, BoardSetup{}, History(records));
+    }
+    QTemporaryDir folder;
+    std::string path;
+};
+
+void BM_LaunchToWindowShown(benchmark::State &state)
+{
+    HistoryFile file(static_cast<int>(state.range(0)));
+    SilentBoxes boxes;
+    for (auto _ : state) {
+        auto run = std::make_unique<Run>(boxes, file.path);
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    if (!boxes.errors.empty())
+        state.SkipWithError(boxes.errors.front().c_str());
+}
+
+void BM_CloseRequestToExit(benchmark::State &state)
+{
+    HistoryFile file(static_cast<int>(state.range(0)));
+    SilentBoxes boxes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<Run>(boxes, file.path);
+        state.ResumeTiming();
+        run.reset();
+    }
+    if (!boxes.errors.empty())
+        state.SkipWithError(boxes.errors.front().c_str());
+}
+
+void HistorySizes(benchmark::internal::Benchmark *bench)
+{
+    bench->Arg(0)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+}
+
+BENCHMARK(BM_LaunchToWindowShown)->Apply(HistorySizes);
+BENCHMARK(BM_CloseRequestToExit)->Apply(HistorySizes);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Settings.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// One pass over the settings text that reads it as the general INI document
+// would, without building an index of its half a million keys. It only
+// succeeds for the shape this program writes: the first "HighScore" section
+// holds the keys of records 0 .. N-1 in order, then the end marker as its
+// last key. Anything else is left to the general document.
+
+// A value's bytes in the text: from behind "=" and its blanks to the line end.
+struct ValueSpot {
+    std::size_t Start = 0;
+    std::size_t End = 0;
+};
+
+struct RecordView {
+    std::string_view Dims; // into the scanned text
+    int Points = 0;
+    int BestMove = 0;
+    int Moves = 0;
+    int Bonus = 0;
+};
+
+// Where a key that a save writes in place stands.
+struct KeySpot {
+    bool SectionPresent = false;
+    std::optional<ValueSpot> Value; // of the first such key in the first such section
+};
+
+struct SettingsLayout {
+    // Only when true do the records, the marker and the keys below stand for
+    // the file: the scan stops at the first line out of place.
+    bool RecordsInOrder = false;
+    std::size_t RecordCount = 0;
+    ValueSpot Marker;
+    std::size_t MarkerLineEnd = 0; // behind its line end
+    bool MarkerHasLineEnd = false;
+    std::vector<KeySpot> Keys; // one per key scanned for, in that order
+
+    // True when a save of these keys can change values in place and add
+    // lines behind the marker: each key is there, or is one not to be
+    // written because its section is missing.
+    bool Spliceable(std::span<const SaverKey> keys) const;
+};
+
+// Fills records (emptied first) when the records are in order, and finds the
+// keys a save writes.
+SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> keys, std::vector<RecordView> &records);
+
+// The value a key gives, from where it stands.
+std::string_view ValueAt(std::string_view text, const ValueSpot &spot);

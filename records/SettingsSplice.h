@@ -1,0 +1,25 @@
+#pragma once
+
+#include "HighScore.h"
+#include "Settings.h"
+#include "SettingsScan.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+struct SplicedSettings {
+    std::string Text;
+    SettingsLayout Layout; // of Text
+};
+
+// What a save makes of a text whose layout is spliceable for these keys: their
+// values replaced in place, the new records added behind the last stored one
+// and the end marker behind them; every other byte stays. These are the bytes
+// the general INI document gives for the same writes.
+SplicedSettings SpliceSettings(std::string_view text, const SettingsLayout &layout, std::span<const SaverKey> keys,
+                               std::span<const std::unique_ptr<t_HS>> newRecords);
+
+// True when that save would give the text back unchanged.
+bool SpliceKeepsText(std::string_view text, const SettingsLayout &layout, std::span<const SaverKey> keys,
+                     std::span<const std::unique_ptr<t_HS>> newRecords);

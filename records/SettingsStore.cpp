@@ -1,0 +1,206 @@
+#include "SettingsStore.h"
+
+#include "FileBytes.h"
+#include "IniDocument.h"
+#include "IniFile.h"
+#include "IntConversion.h"
+#include "SettingsLock.h"
+#include "SettingsSplice.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <span>
+
+namespace {
+
+FileReadResult ReadSettingsFile(const std::string &path)
+{
+    FileReadResult file = ReadFileBytes(path);
+    if (file.bytes.size() > IniDocument::MaxTextSize)
+        file = {FileReadStatus::Unreadable, {}};
+    return file;
+}
+
+t_HS RecordOf(const RecordView &view)
+{
+    return {std::string(view.Dims), view.Points, view.BestMove, view.Moves, view.Bonus};
+}
+
+bool Same(const t_HS &record, const RecordView &view)
+{
+    return record.Points == view.Points && record.BestMove == view.BestMove && record.Moves == view.Moves &&
+           record.Bonus == view.Bonus && record.Dims == view.Dims;
+}
+
+std::vector<RecordView> ViewsOf(const HighScoreList &records)
+{
+    std::vector<RecordView> views;
+    views.reserve(records.size());
+    for (const auto &record : records)
+        views.push_back({record->Dims, record->Points, record->BestMove, record->Moves, record->Bonus});
+    return views;
+}
+
+void WriteOrThrow(const std::string &path, std::string_view bytes, const std::string *oldBytes)
+{
+    if (!ReplaceFileBytes(path, bytes, oldBytes)) {
+        const int error = errno;
+        throw SettingsWriteError(WriteErrorText(path), std::strerror(error));
+    }
+}
+
+// The general way, for files in any other shape: the file's records stay as
+// they are, only the new ones and the marker behind them are written.
+std::optional<std::string> WriteThroughDocument(const std::string &path, FileReadResult file,
+                                                std::size_t fileRecords, std::span<const SaverKey> keys,
+                                                std::span<const std::unique_ptr<t_HS>> pending)
+{
+    const bool existed = file.status == FileReadStatus::Read;
+    const std::string original = existed ? file.bytes : std::string();
+    TIniFile ini(path, std::move(file));
+    for (const SaverKey &key : keys)
+        if (key.AddsSection || ini.SectionExists(key.Section))
+            ini.WriteString(key.Section, key.Key, key.Text);
+    std::size_t index = fileRecords;
+    for (const auto &record : pending) {
+        const std::string n = std::to_string(index++);
+        ini.WriteString("HighScore", "Dims_" + n, record->Dims);
+        ini.WriteInteger("HighScore", "Points_" + n, record->Points);
+        ini.WriteInteger("HighScore", "BestMove_" + n, record->BestMove);
+        ini.WriteInteger("HighScore", "Moves_" + n, record->Moves);
+        ini.WriteInteger("HighScore", "Bonus_" + n, record->Bonus);
+    }
+    ini.WriteString("HighScore", "Dims_" + std::to_string(index), "???");
+    std::string text = ini.Text();
+    if (existed && text == original)
+        return std::nullopt;
+    if (!ini.UpdateFile()) {
+        const int error = errno;
+        throw SettingsWriteError(WriteErrorText(path), std::strerror(error));
+    }
+    return text;
+}
+
+}
+
+SettingsStore::SettingsStore(SettingsFiles files, std::chrono::milliseconds lockWait) :
+    files_(std::move(files)), lockWait_(lockWait)
+{
+}
+
+void SettingsStore::Remember(FileStamp stamp, std::string bytes, const SettingsLayout &layout)
+{
+    snapshot_ = Snapshot{stamp, std::move(bytes), layout};
+}
+
+LoadedSettings SettingsStore::Load()
+{
+    Forget();
+    const FileStamp before = StampOf(files_.Read);
+    FileReadResult file = ReadSettingsFile(files_.Read);
+    const FileStamp after = StampOf(files_.Read);
+
+    LoadedSettings settings;
+    std::vector<RecordView> views;
+    const std::vector<SaverKey> keys = SaverValues{}.Keys();
+    const SettingsLayout layout =
+        file.status == FileReadStatus::Read ? ScanSettings(file.bytes, keys, views) : SettingsLayout{};
+    if (layout.RecordsInOrder) {
+        // The keys begin with the board's three.
+        int *const board[] = {&settings.Board.Width, &settings.Board.Height, &settings.Board.Colors};
+        for (std::size_t k = 0; k < std::size(board); ++k)
+            if (const auto &spot = layout.Keys[k].Value)
+                *board[k] = StrToIntDef(ValueAt(file.bytes, *spot), *board[k]);
+        // Then the options' two.
+        bool *const options[] = {&settings.Options.Symbols, &settings.Options.Keyboard};
+        for (std::size_t k = 0; k < std::size(options); ++k)
+            if (const auto &spot = layout.Keys[std::size(board) + k].Value)
+                *options[k] = SwitchIsOn(ValueAt(file.bytes, *spot));
+        settings.HighScores.reserve(views.size());
+        for (const RecordView &view : views)
+            settings.HighScores.push_back(std::make_unique<t_HS>(RecordOf(view)));
+    } else {
+        settings = ReadSettings(TIniFile(files_.Read, std::move(file)));
+    }
+
+    const bool oneFile = files_.Read == files_.Write;
+    saved_ = oneFile ? settings.HighScores.size() : 0;
+    if (oneFile && layout.Spliceable(keys) && before == after)
+        Remember(after, std::move(file.bytes), layout);
+    return settings;
+}
+
+SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighScoreList &highScores)
+{
+    const SettingsLock lock(files_.Write, lockWait_);
+    const std::vector<SaverKey> keys = values.Keys();
+    const std::span<const std::unique_ptr<t_HS>> pending(highScores.begin() + static_cast<std::ptrdiff_t>(saved_),
+                                                         highScores.end());
+
+    // Unchanged since this copy last read or wrote it: the file holds exactly
+    // the list's first saved_ records.
+    if (snapshot_ && snapshot_->stamp == StampOf(files_.Write) && snapshot_->layout.Spliceable(keys)) {
+        if (SpliceKeepsText(snapshot_->bytes, snapshot_->layout, keys, pending))
+            return {};
+        SplicedSettings out = SpliceSettings(snapshot_->bytes, snapshot_->layout, keys, pending);
+        WriteOrThrow(files_.Write, out.Text, &snapshot_->bytes);
+        saved_ = highScores.size();
+        Remember(StampOf(files_.Write), std::move(out.Text), out.Layout);
+        return {true, false};
+    }
+
+    Forget();
+    FileReadResult file = ReadSettingsFile(files_.Write);
+    if (file.status == FileReadStatus::Unreadable)
+        throw SettingsWriteError(WriteErrorText(files_.Write), "the file cannot be read");
+
+    std::vector<RecordView> fileRecords;
+    const SettingsLayout layout =
+        file.status == FileReadStatus::Read ? ScanSettings(file.bytes, keys, fileRecords) : SettingsLayout{};
+    const bool spliceable = layout.Spliceable(keys);
+    HighScoreList readByDocument;
+    std::optional<std::string> written;
+    std::optional<SplicedSettings> spliced;
+    if (spliceable) {
+        if (!SpliceKeepsText(file.bytes, layout, keys, pending)) {
+            spliced = SpliceSettings(file.bytes, layout, keys, pending);
+            WriteOrThrow(files_.Write, spliced->Text, &file.bytes);
+        }
+    } else {
+        readByDocument = ReadSettings(TIniFile(files_.Write, file)).HighScores;
+        fileRecords = ViewsOf(readByDocument);
+        written = WriteThroughDocument(files_.Write, std::move(file), fileRecords.size(), keys, pending);
+    }
+
+    // The file's records as they are now, then this copy's new games; records
+    // the list already holds keep their place in memory.
+    SaveResult result{spliced.has_value() || written.has_value(), fileRecords.size() < saved_};
+    HighScoreList merged;
+    merged.reserve(fileRecords.size() + pending.size());
+    for (std::size_t i = 0; i < fileRecords.size(); ++i) {
+        const RecordView &onDisk = fileRecords[i];
+        if (i < saved_ && Same(*highScores[i], onDisk)) {
+            merged.push_back(std::move(highScores[i]));
+            continue;
+        }
+        result.RecordsReplaced |= i < saved_;
+        merged.push_back(std::make_unique<t_HS>(RecordOf(onDisk)));
+    }
+    for (std::size_t i = saved_; i < highScores.size(); ++i)
+        merged.push_back(std::move(highScores[i]));
+    highScores = std::move(merged);
+    saved_ = highScores.size();
+
+    if (spliced) {
+        Remember(StampOf(files_.Write), std::move(spliced->Text), spliced->Layout);
+    } else if (spliceable) {
+        Remember(StampOf(files_.Write), std::move(file.bytes), layout);
+    } else if (written) {
+        std::vector<RecordView> ignored;
+        const SettingsLayout writtenLayout = ScanSettings(*written, keys, ignored);
+        if (writtenLayout.Spliceable(keys))
+            Remember(StampOf(files_.Write), std::move(*written), writtenLayout);
+    }
+    return result;
+}

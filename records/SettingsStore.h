@@ -1,0 +1,59 @@
+#pragma once
+
+#include "FileStamp.h"
+#include "HighScore.h"
+#include "Settings.h"
+#include "SettingsFiles.h"
+#include "SettingsScan.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+// The settings files of one run of the program, shared with any other copy
+// running at the same time. Records are only ever added: a save writes the
+// records the file holds at that moment, followed by this copy's games not
+// yet in it, and the list in memory becomes that merged list.
+class SettingsStore {
+public:
+    // How long a save waits for another copy's save before it goes ahead.
+    static constexpr std::chrono::milliseconds LockWait{2000};
+
+    explicit SettingsStore(SettingsFiles files, std::chrono::milliseconds lockWait = LockWait);
+
+    // Reads the Read file. When it is not the Write file, every record read
+    // counts as a game not yet in the Write file.
+    LoadedSettings Load();
+
+    struct SaveResult {
+        bool Written = false;         // false when the file already held exactly this
+        bool RecordsReplaced = false; // records of the list were freed; pointers to them are gone
+    };
+
+    // Merges under the lock between copies and writes the Write file if that
+    // changes it; highScores, which may only have grown since the last Load
+    // or Save, becomes the merged list. On SettingsWriteError the file and
+    // highScores are as they were.
+    SaveResult Save(const SaverValues &values, HighScoreList &highScores);
+
+    const SettingsFiles &Files() const { return files_; }
+
+private:
+    struct Snapshot {
+        FileStamp stamp;
+        std::string bytes;
+        SettingsLayout layout; // spliceable
+    };
+
+    void Remember(FileStamp stamp, std::string bytes, const SettingsLayout &layout);
+    void Forget() { snapshot_.reset(); }
+
+    SettingsFiles files_;
+    std::chrono::milliseconds lockWait_;
+    // Records of the list, from the front, that the Write file holds.
+    std::size_t saved_ = 0;
+    // The Write file as this copy last read or wrote it, kept only in the
+    // shape a save can splice into, so an unchanged file is neither read nor
+    // parsed again.
+    std::optional<Snapshot> snapshot_;
+};
