@@ -46,8 +46,8 @@ DWORD WINAPI Hold(void *context)
 class OtherCopy {
 public:
     OtherCopy(const std::string &path, Holder holder)
-        : args_{path, holder, ::CreateEventW(nullptr, TRUE, FALSE, nullptr), ::CreateEventW(nullptr, TRUE, FALSE, nullptr),
-                nullptr}
+        : args_{path, holder, ::CreateEventW(nullptr, TRUE, FALSE, nullptr),
+                ::CreateEventW(nullptr, TRUE, FALSE, nullptr), nullptr}
     {
         thread_ = ::CreateThread(nullptr, 0, Hold, &args_, 0, nullptr);
         EXPECT_EQ(::WaitForSingleObject(args_.taken, 10000), WAIT_OBJECT_0);
