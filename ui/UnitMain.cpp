@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "QtText.h"
 #include "Settings.h"
+#include "UnitAnalysis.h"
 #include "UnitHighScore.h"
 #include "UnitStats.h"
 
@@ -241,6 +242,8 @@ void TFormMain::CreateMenu()
     Cofnij1 = MakeMenuItem(PopupMenu1, this, QStringLiteral("Cofnij"), Qt::CTRL | Qt::Key_Z);
     Statystyki1 = MakeMenuItem(PopupMenu1, this, QStringLiteral("Statystyki"), Qt::CTRL | Qt::Key_S);
     Rekordy = MakeMenuItem(PopupMenu1, this, QStringLiteral("Rekordy"), Qt::CTRL | Qt::Key_A);
+    PopupMenu1->addSeparator();
+    Analiza1 = MakeMenuItem(PopupMenu1, this, QStringLiteral("Analiza"), Qt::CTRL | Qt::Key_H);
 }
 
 void TFormMain::ConnectHandlers()
@@ -254,6 +257,7 @@ void TFormMain::ConnectHandlers()
     connect(Cofnij1, &QAction::triggered, this, [this] { Cofnij1Click(); });
     connect(Statystyki1, &QAction::triggered, this, [this] { Statystyki1Click(); });
     connect(Rekordy, &QAction::triggered, this, [this] { RekordyClick(); });
+    connect(Analiza1, &QAction::triggered, this, [this] { Analiza1Click(); });
 }
 
 // The board's pointer events come from the window surface alone: a move or a
@@ -261,7 +265,8 @@ void TFormMain::ConnectHandlers()
 // menu's keys must win over the controls' own.
 void TFormMain::KeepInputForWindow()
 {
-    auto *filter = new MenuShortcutFilter({Cofnij1->shortcut(), Statystyki1->shortcut(), Rekordy->shortcut()}, this);
+    auto *filter = new MenuShortcutFilter(
+        {Cofnij1->shortcut(), Statystyki1->shortcut(), Rekordy->shortcut(), Analiza1->shortcut()}, this);
     for (QWidget *control : findChildren<QWidget *>()) {
         if (control->isWindow())
             continue;
@@ -279,10 +284,13 @@ void TFormMain::ButtonStartClick()
     // boxes keep the text as typed.
     Game.StartGame(ReadEdit(EditWidth, DefaultWidth), ReadEdit(EditHeight, DefaultHeight),
                    ReadEdit(EditColors, DefaultColors));
+    Hint.Hide();
     FormResize();
     repaint();
     if (FormStats != nullptr)
         FormStats->repaint();
+    if (FormAnalysis != nullptr)
+        FormAnalysis->DealStarted();
 }
 
 void TFormMain::FormPaint()
@@ -352,9 +360,22 @@ void TFormMain::RekordyClick()
     ButtonHighScoreClick();
 }
 
+void TFormMain::Analiza1Click()
+{
+    if (FormAnalysis != nullptr)
+        ShowCompanion(*FormAnalysis, *this);
+}
+
+void TFormMain::ShowHint(int col, int row)
+{
+    Hint.Show(Game, col, row);
+    repaint();
+}
+
 void TFormMain::DrawBoard(TCanvas &canvas)
 {
     DrawBoardShapes(canvas, Game);
+    Hint.Draw(canvas, Game);
 
     LabelPoints->setText(QString::number(Game.Points));
     LabelMoves->setText(QString::number(Game.Moves));
@@ -414,6 +435,8 @@ void TFormMain::contextMenuEvent(QContextMenuEvent *event)
 void TFormMain::HoveredCell(int col, int row)
 {
     EditPos->setText(QStringLiteral("X:%1 Y:%2").arg(col).arg(row));
+    if (Hint.PointerEntered(Game, col, row))
+        repaint();
 }
 
 void TFormMain::GroupValue(int value)
@@ -423,6 +446,7 @@ void TFormMain::GroupValue(int value)
 
 void TFormMain::BoardChanged(BoardChange change)
 {
+    Hint.Hide();
     repaint();
     if (change == BoardChange::Move && FormStats != nullptr)
         FormStats->repaint();

@@ -3,6 +3,7 @@
 #include "GameNotices.h"
 #include "GameState.h"
 #include "HighScore.h"
+#include "HintOutline.h"
 
 #include <QWidget>
 
@@ -57,6 +58,7 @@ public:
     QAction *Cofnij1;
     QAction *Statystyki1;
     QAction *Rekordy;
+    QAction *Analiza1;
 
     void ButtonStartClick();
     void FormPaint();
@@ -70,6 +72,11 @@ public:
     void Statystyki1Click();
     void ButtonHighScoreClick();
     void RekordyClick();
+    void Analiza1Click();
+
+    // Outlines the group of that cell until the pointer leaves it for
+    // another cell or the board changes.
+    void ShowHint(int col, int row);
 
     GameState Game;
     HighScoreList HighScores;
@@ -101,6 +108,7 @@ private:
     MessageBoxes &boxes;
     std::string settingsPath;
     bool leftPressedOnSurface = false;
+    HintOutline Hint;
 };
 
 extern TFormMain *FormMain;

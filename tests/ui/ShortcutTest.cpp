@@ -1,4 +1,4 @@
-// Guards the menu shortcuts: Ctrl+Z, Ctrl+S and Ctrl+A act from any control of the main window and nowhere else.
+// Guards the menu and its shortcuts: Ctrl+Z, Ctrl+S and Ctrl+A act from any control of the main window and nowhere else.
 #include "MainWindowFixture.h"
 
 #include <QAction>
@@ -63,14 +63,17 @@ TEST_F(ShortcutTest, ShortcutsDoNothingInACompanionWindow)
     EXPECT_EQ(form->Game.Moves, 1);
 }
 
-TEST_F(ShortcutTest, MenuHoldsTheThreeCommands)
+TEST_F(ShortcutTest, MenuHoldsTheCommandsInOrder)
 {
     const QList<QAction *> items = form->PopupMenu1->actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 5);
     EXPECT_EQ(items[0]->text(), "Cofnij");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(items[1]->text(), "Statystyki");
     EXPECT_EQ(items[1]->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(items[2]->text(), "Rekordy");
     EXPECT_EQ(items[2]->shortcut(), QKeySequence("Ctrl+A"));
+    EXPECT_TRUE(items[3]->isSeparator());
+    EXPECT_EQ(items[4]->text(), "Analiza");
+    EXPECT_EQ(items[4]->shortcut(), QKeySequence("Ctrl+H"));
 }
