@@ -164,10 +164,15 @@ TEST_F(AnalysisTest, ParIsThatOfTheDealEvenWhenOpenedAfterMoves)
 TEST_F(AnalysisTest, EveryLaterDealIsSearchedWithTheWindowHidden)
 {
     ActivateWindow();
+    StartWith("6", "6", "3");
     OpenAnalysis();
+    const QString first = ParOf(SolverBoardFrom(form->Game), Budgeted(SmallBudget).Par);
+    QTRY_COMPARE_WITH_TIMEOUT(analysis->LabelPar->text(), first, 30000);
     analysis->close();
+
     StartWith("7", "5", "3");
     const QString expected = ParOf(SolverBoardFrom(form->Game), Budgeted(SmallBudget).Par);
+    ASSERT_NE(expected, first);
     EXPECT_TRUE(analysis->Searching());
     QTRY_COMPARE_WITH_TIMEOUT(analysis->LabelPar->text(), expected, 30000);
     EXPECT_TRUE(analysis->isHidden());
