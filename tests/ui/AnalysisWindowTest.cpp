@@ -26,6 +26,18 @@ AnalysisLimits Budgeted(std::uint64_t nodes)
 
 constexpr std::uint64_t SmallBudget = 20'000;
 
+// How long a wait for a search may last before the test gives up; the small
+// boards here take a fraction of a second even under the sanitizers.
+constexpr int Patience = 30000;
+
+// Waits for the label to show the text; one that never gets there fails with
+// both texts shown.
+void ExpectShown(const QLabel *label, const QString &text)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == text; }, Patience))
+        << "shown: " << label->text().toStdString() << "; expected: " << text.toStdString();
+}
+
 // The 3 x 2 board with just two lines: AA first scores 12 (three pairs and
 // six empty cells), CC first ends the game at once with 4.
 const std::vector<std::string> TwoLines{"AAB",
@@ -103,7 +115,7 @@ protected:
     {
         analysis->ButtonHint->click();
         ASSERT_TRUE(analysis->Searching());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !analysis->Searching(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !analysis->Searching(); }, Patience));
     }
 
     // Balls, bridges and gaps are never black; inside the frame only an
@@ -155,7 +167,7 @@ TEST_F(AnalysisTest, ParIsThatOfTheDealEvenWhenOpenedAfterMoves)
 
     OpenAnalysis();
     const QString expected = ParOf(deal, Budgeted(SmallBudget).Par);
-    QTRY_COMPARE_WITH_TIMEOUT(analysis->LabelPar->text(), expected, 30000);
+    ExpectShown(analysis->LabelPar, expected);
     EXPECT_EQ(analysis->LabelScore->text(), QStringLiteral("Wynik: %1").arg(form->Game.Points));
     EXPECT_EQ(analysis->LabelVerdict->text(), "") << "the game goes on";
     EXPECT_FALSE(analysis->Searching());
@@ -167,16 +179,16 @@ TEST_F(AnalysisTest, EveryLaterDealIsSearchedWithTheWindowHidden)
     StartWith("6", "6", "3");
     OpenAnalysis();
     const QString first = ParOf(SolverBoardFrom(form->Game), Budgeted(SmallBudget).Par);
-    QTRY_COMPARE_WITH_TIMEOUT(analysis->LabelPar->text(), first, 30000);
+    ExpectShown(analysis->LabelPar, first);
     analysis->close();
 
     StartWith("7", "5", "3");
     const QString expected = ParOf(SolverBoardFrom(form->Game), Budgeted(SmallBudget).Par);
     ASSERT_NE(expected, first);
     EXPECT_TRUE(analysis->Searching());
-    QTRY_COMPARE_WITH_TIMEOUT(analysis->LabelPar->text(), expected, 30000);
+    ExpectShown(analysis->LabelPar, expected);
     EXPECT_TRUE(analysis->isHidden());
-    QTRY_VERIFY(!analysis->Polling());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !analysis->Polling(); }, Patience));
 }
 
 TEST_F(AnalysisTest, AtTheEndTheResultIsComparedWithThePar)
@@ -196,14 +208,14 @@ TEST_F(AnalysisTest, AtTheEndTheResultIsComparedWithThePar)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         DealPictured(TwoLines);
-        QTRY_COMPARE_WITH_TIMEOUT(analysis->LabelPar->text(), QStringLiteral("Par: 12"), 30000);
+        ExpectShown(analysis->LabelPar, QStringLiteral("Par: 12"));
         for (std::size_t i = 0; i < c.moves.size(); ++i) {
             EXPECT_EQ(analysis->LabelVerdict->text(), "") << "before move " << i;
             Play(c.moves[i].first, c.moves[i].second);
         }
         ASSERT_TRUE(form->Game.GameOver);
         ASSERT_EQ(form->Game.Points, c.points);
-        QTRY_COMPARE(analysis->LabelVerdict->text(), c.verdict);
+        ExpectShown(analysis->LabelVerdict, c.verdict);
         EXPECT_EQ(analysis->LabelScore->text(), QStringLiteral("Wynik: %1").arg(c.points));
     }
 }
@@ -279,7 +291,8 @@ TEST_F(AnalysisTest, HintOutlineStaysUntilThePointerEntersAnotherCellOrTheBoardC
         {"pointer onto the group", hover(1, 0), true},
         {"pointer beside the board", [this] { form->FormMouseMove(40, 300); }, true},
         {"pointer onto another cell", hover(2, 1), false},
-        {"a move", [this] { Play(1, 1); }, false},
+        {"a move of the hinted group", [this] { Play(0, 0); }, false},
+        {"a move and its undo", [this] { Play(1, 0); form->Cofnij1Click(); }, false},
         {"a new game", [this] { StartWith("3", "2", "3"); }, false},
     };
     ActivateWindow();
@@ -308,12 +321,12 @@ TEST_F(AnalysisTest, HintForABoardThatChangedMeanwhileIsDroppedAndNoneAfterTheEn
     analysis->ButtonHint->click();
     ASSERT_TRUE(analysis->Searching());
     Play(1, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !analysis->Searching(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !analysis->Searching(); }, Patience));
     EXPECT_EQ(found.count(), 0);
     EXPECT_EQ(BlackInsideFrame(), 0);
 
     ASSERT_TRUE(form->Game.GameOver);
-    QTRY_VERIFY(!analysis->ButtonHint->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !analysis->ButtonHint->isEnabled(); }, Patience));
     analysis->ButtonHintClick();
     EXPECT_FALSE(analysis->Searching()) << "the game is over: nothing to hint at";
 }
