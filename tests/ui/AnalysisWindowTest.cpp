@@ -277,6 +277,18 @@ TEST_F(AnalysisTest, HintOutlinesTheGroupOfTheBestFirstMoveAndTouchesNothing)
     EXPECT_EQ(form->Game.CurX, -1);
 }
 
+TEST_F(AnalysisTest, AHintInterruptsTheParsSearchWhichThenStartsOver)
+{
+    ActivateWindow();
+    DealPictured(TwoLines);
+    OpenAnalysis();
+    ASSERT_TRUE(analysis->Searching());
+    AskHintAndWait();
+    EXPECT_GT(BlackInsideFrame(), 0);
+    ExpectShown(analysis->LabelPar, QStringLiteral("Par: 12"));
+    EXPECT_EQ(analysis->SearchesStarted(), 3) << "par, hint, par again";
+}
+
 TEST_F(AnalysisTest, HintOutlineStaysUntilThePointerEntersAnotherCellOrTheBoardChanges)
 {
     struct Case {
