@@ -74,8 +74,8 @@ public:
     void RekordyClick();
     void Analiza1Click();
 
-    // Outlines the group of that cell until the pointer leaves it for
-    // another cell or the board changes.
+    // Outlines the group of that cell until the pointer enters a cell outside
+    // it or the board changes.
     void ShowHint(int col, int row);
 
     GameState Game;
