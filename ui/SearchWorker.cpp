@@ -2,8 +2,6 @@
 
 #include <QMetaObject>
 
-#include <algorithm>
-
 SearchWorker::SearchWorker(QObject *parent) : QObject(parent)
 {
 }
@@ -18,8 +16,6 @@ void SearchWorker::Start(const SolverBoard &board, const SolverLimits &searchLim
     Cancel();
     solver = std::make_unique<Solver>(board);
     done = std::move(whenDone);
-    limits = searchLimits;
-    startedAt = std::chrono::steady_clock::now();
     ++started;
     const unsigned search = ++current;
     Solver *running = solver.get();
@@ -50,13 +46,7 @@ bool SearchWorker::Running() const
 
 double SearchWorker::Progress() const
 {
-    if (!solver)
-        return 0.0;
-    const auto elapsed = std::chrono::steady_clock::now() - startedAt;
-    const double byClock = limits.WallClock.count() > 0
-                               ? std::chrono::duration<double>(elapsed) / std::chrono::duration<double>(limits.WallClock)
-                               : 0.0;
-    return std::clamp(std::max(solver->Progress(), byClock), 0.0, 1.0);
+    return solver ? solver->Progress() : 0.0;
 }
 
 int SearchWorker::Started() const

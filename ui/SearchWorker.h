@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -30,8 +29,7 @@ public:
 
     bool Running() const;
 
-    // How far the running search is, 0..1, by nodes or by the clock,
-    // whichever is further along; 0 when none runs.
+    // How far the running search is, 0..1; 0 when none runs.
     double Progress() const;
 
     // Every search started over this worker's life, cancelled ones included.
@@ -43,8 +41,6 @@ private:
     std::unique_ptr<Solver> solver;
     std::thread thread;
     Done done;
-    SolverLimits limits;
-    std::chrono::steady_clock::time_point startedAt;
     // Tells a line that arrives from the search now running from one that was
     // posted just before that search's predecessor was cancelled.
     unsigned current = 0;
