@@ -13,11 +13,11 @@ TFormAnalysis *FormAnalysis = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 180;
+constexpr int ClientWidth = 200;
 constexpr int ClientHeight = 112;
 
 constexpr int Left = 10;
-constexpr int LabelWidth = 160;
+constexpr int LabelWidth = 180;
 constexpr int LabelHeight = 16;
 constexpr int ParTop = 10;
 constexpr int ScoreTop = 32;

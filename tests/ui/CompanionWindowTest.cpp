@@ -41,7 +41,7 @@ TEST_F(Companions, AreHiddenFixedSizeToolWindowsWithTheirCaptions)
         QSize client;
     };
     for (const Case &c : {Case{&stats, "Statystyki", {120, 136}}, Case{&records, "Rekordy", {306, 226}},
-                         Case{&analysis, "Analiza", {180, 112}}}) {
+                         Case{&analysis, "Analiza", {200, 112}}}) {
         SCOPED_TRACE(c.caption.toStdString());
         EXPECT_TRUE(c.window->isHidden());
         EXPECT_EQ(c.window->windowTitle(), c.caption);
