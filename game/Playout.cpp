@@ -5,10 +5,9 @@
 
 namespace {
 
-bool HasNeighbourOfItsColor(const SearchBoard &board, int cell)
+bool HasNeighbourOfItsColor(const SearchBoard &board, int col, int row)
 {
-    const int col = cell / SearchBoard::Stride;
-    const int row = cell % SearchBoard::Stride;
+    const int cell = SearchBoard::At(col, row);
     const int color = board.Cell[cell];
     return (row + 1 < board.Height[col] && board.Cell[cell + 1] == color) ||
            (row > 0 && board.Cell[cell - 1] == color) ||
@@ -66,9 +65,11 @@ constexpr int Probes = 64;
 int ProbeForMove(const SearchBoard &board, int tabu, SolverRandom &random, GroupCounter &counter)
 {
     for (int probe = 0; probe < Probes; ++probe) {
-        const int col = random.Below(board.Width);
-        const int cell = SearchBoard::At(col, random.Below(board.Height[col]));
-        if (board.Cell[cell] == tabu || !HasNeighbourOfItsColor(board, cell))
+        const std::uint64_t bits = random.Next();
+        const int col = SolverRandom::Scale(bits >> 32, board.Width);
+        const int row = SolverRandom::Scale(bits, board.Height[col]);
+        const int cell = SearchBoard::At(col, row);
+        if (board.Cell[cell] == tabu || !HasNeighbourOfItsColor(board, col, row))
             continue;
         if (random.Below(counter.Size(board, cell)) < 2)
             return cell;

@@ -36,7 +36,6 @@ public:
 
     bool Stopped() const { return stopped; }
     std::uint64_t Used() const { return used; }
-    std::uint64_t Left() const { return limit == 0 ? UINT64_MAX : limit - used; }
 
 private:
     static constexpr std::uint64_t CheckEvery = 255;

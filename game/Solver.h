@@ -51,6 +51,8 @@ struct SolverLimits {
 // and BestSoFar may be called from any other thread while it runs.
 class Solver {
 public:
+    // The board as the game keeps it: balls at the bottom of their columns,
+    // empty columns at the right.
     explicit Solver(const SolverBoard &board);
 
     Solver(const Solver &) = delete;
@@ -60,7 +62,8 @@ public:
     // returns the best line found.
     SolverLine Run(const SolverLimits &limits);
 
-    // Makes a running (or the next) Run return within 50 ms.
+    // Makes a running (or the next) Run return within 50 ms, with the best
+    // complete line found so far. The solver stays cancelled.
     void Cancel();
 
     // The fraction of the node budget used so far, 0..1; with no node limit

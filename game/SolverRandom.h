@@ -17,9 +17,12 @@ public:
     }
 
     // 0..n-1 for n >= 1, from the top 32 bits by multiply and shift.
-    int Below(int n)
+    int Below(int n) { return Scale(Next() >> 32, n); }
+
+    // 32 random bits scaled to 0..n-1, for drawing two numbers from one Next.
+    static int Scale(std::uint64_t bits, int n)
     {
-        return static_cast<int>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+        return static_cast<int>(((bits & 0xFFFFFFFFull) * static_cast<std::uint64_t>(n)) >> 32);
     }
 
 private:

@@ -11,9 +11,10 @@ namespace {
 // Up to this many balls every line can be tried within a modest budget.
 constexpr int ExactBalls = 20;
 
-// Far wider than any budget reaches on a 30 x 30 board; it only keeps the
-// doubling from overflowing.
-constexpr int MaxWidth = 1 << 24;
+// Reached on a 15 x 15 board after some ten minutes; beyond it a pass of a
+// 30 x 30 board would hold hundreds of megabytes, so later passes stay this
+// wide and differ only in their playouts.
+constexpr int MaxWidth = 1 << 14;
 
 constexpr std::uint64_t RandomSeed = 0x5EED0F9E1041ull;
 

@@ -19,8 +19,9 @@ int main(int argc, char **argv)
 
     Solver solver(SolverBoardFrom(game));
     const SolverLine line = solver.Run(command.Limits);
-    std::printf("score %d\nmoves %zu\n", line.Score, line.Moves.size());
+    std::string out = "score " + std::to_string(line.Score) + "\nmoves " + std::to_string(line.Moves.size()) + "\n";
     for (const SolverMove &move : line.Moves)
-        std::printf("%d %d\n", move.Col, move.Row);
+        out += std::to_string(move.Col) + " " + std::to_string(move.Row) + "\n";
+    std::fputs(out.c_str(), stdout);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "Solver.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -63,18 +64,21 @@ int main(int argc, char **argv)
 {
     const std::vector<double> budgets = ParseSeconds(argc, argv);
 
+    // "cpu" is the share of the wall clock the process had; on a shared
+    // machine it shows how far the scores fall short of an idle core's.
     std::printf("| layout | deals | largest group |");
     for (const double s : budgets)
-        std::printf(" %g s | x baseline | nodes/s |", s);
+        std::printf(" %g s | x baseline | nodes/s | cpu |", s);
     std::printf("\n|---|---|---|");
     for (std::size_t i = 0; i < budgets.size(); ++i)
-        std::printf("---|---|---|");
+        std::printf("---|---|---|---|");
     std::printf("\n");
 
     bool allReplayed = true;
     for (const Layout &layout : Table) {
         double baseline = 0;
-        std::vector<double> score(budgets.size(), 0), nodes(budgets.size(), 0), time(budgets.size(), 0);
+        std::vector<double> score(budgets.size(), 0), nodes(budgets.size(), 0), time(budgets.size(), 0),
+            cpu(budgets.size(), 0);
         for (std::uint32_t seed = 1; seed <= layout.Seeds; ++seed) {
             const GameState game = FirstDeal(layout, seed);
             SearchBoard board = SearchBoardFrom(SolverBoardFrom(game));
@@ -87,7 +91,9 @@ int main(int argc, char **argv)
                 limits.WallClock = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                     std::chrono::duration<double>(budgets[b]));
                 const auto start = std::chrono::steady_clock::now();
+                const std::clock_t cpuStart = std::clock();
                 const SolverLine line = solver.Run(limits);
+                cpu[b] += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
                 time[b] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 nodes[b] += static_cast<double>(solver.NodesUsed());
                 score[b] += line.Score;
@@ -102,7 +108,8 @@ int main(int argc, char **argv)
         std::printf("| %dx%dx%d | %u | %.0f |", layout.Width, layout.Height, layout.Colors, layout.Seeds,
                     baseline / deals);
         for (std::size_t b = 0; b < budgets.size(); ++b)
-            std::printf(" %.0f | %.2f | %.0f |", score[b] / deals, score[b] / baseline, nodes[b] / time[b]);
+            std::printf(" %.0f | %.2f | %.0f | %.0f%% |", score[b] / deals, score[b] / baseline, nodes[b] / time[b],
+                        100 * cpu[b] / time[b]);
         std::printf("\n");
         std::fflush(stdout);
     }

@@ -1,4 +1,5 @@
 // Guards the solver's lines: legal in the game, scored as the game scores them, best possible on small boards, repeatable.
+#include "BestByTryingAll.h"
 #include "BoardPicture.h"
 #include "GameState.h"
 #include "LineReplay.h"
@@ -6,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -28,42 +28,6 @@ GameState Dealt(std::uint32_t seed, int width, int height, int colors)
     GameState game(seed);
     game.StartGame(width, height, colors);
     return game;
-}
-
-// The most the game's position can still earn, by trying every group of
-// every position through the game's own pointer and click.
-int BestByTryingAll(const GameState &game, std::map<Rows, int> &known)
-{
-    const Rows picture = Picture(game);
-    if (const auto found = known.find(picture); found != known.end())
-        return found->second;
-    int best = 0;
-    std::vector<bool> tried(static_cast<std::size_t>(game.BoardWidth * game.BoardHeight), false);
-    for (int x = 0; x < game.BoardWidth; ++x)
-        for (int y = 0; y < game.BoardHeight; ++y) {
-            if (tried[static_cast<std::size_t>(x * game.BoardHeight + y)])
-                continue;
-            GameState next = game;
-            next.OnPointerMove(0, 0);
-            HoverCell(next, x, y);
-            if (next.TmpPoints <= 0)
-                continue;
-            for (int gx = 0; gx < next.BoardWidth; ++gx)
-                for (int gy = 0; gy < next.BoardHeight; ++gy)
-                    if (next.Board[gx][gy].Mark)
-                        tried[static_cast<std::size_t>(gx * game.BoardHeight + gy)] = true;
-            next.MakeMove();
-            const int earned = next.Points - game.Points;
-            best = std::max(best, earned + (next.GameOver ? 0 : BestByTryingAll(next, known)));
-        }
-    known.emplace(picture, best);
-    return best;
-}
-
-int BestByTryingAll(const GameState &game)
-{
-    std::map<Rows, int> known;
-    return BestByTryingAll(game, known);
 }
 
 }
@@ -120,15 +84,25 @@ TEST(SolverLine, FindsTheBestScoreOfSmallBoards)
 
     struct Deal {
         int width, height, colors;
+        std::uint32_t firstSeed, lastSeed;
     };
-    const Deal deals[] = {{4, 4, 2}, {4, 4, 3}, {5, 3, 3}, {2, 8, 2}, {8, 2, 4}, {3, 5, 4}};
+    // Up to 20 balls and beyond, where the search no longer tries every line
+    // outright but widens its passes until none has to drop a position.
+    const Deal deals[] = {{4, 4, 2, 1, 4}, {4, 4, 3, 1, 4}, {5, 3, 3, 1, 4}, {2, 8, 2, 1, 4}, {8, 2, 4, 1, 4},
+                          {3, 5, 4, 1, 4}, {6, 4, 3, 1, 4}, {5, 5, 4, 1, 4}, {7, 4, 4, 1, 4}, {4, 6, 3, 1, 4},
+                          {4, 4, 3, 283, 283}, {5, 4, 3, 252, 252}};
     for (const Deal &d : deals)
-        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        for (std::uint32_t seed = d.firstSeed; seed <= d.lastSeed; ++seed) {
             const GameState game = Dealt(seed, d.width, d.height, d.colors);
-            const SolverLine line = Solve(game, 2'000'000);
-            EXPECT_EQ(line.Score, BestByTryingAll(game))
-                << "seed " << seed << ", " << d.width << "x" << d.height << "x" << d.colors;
-            EXPECT_TRUE(ReplaysToItsScore(game, line)) << "seed " << seed;
+            Solver solver(SolverBoardFrom(game));
+            SolverLimits limits;
+            limits.Nodes = 5'000'000;
+            limits.WallClock = std::chrono::hours(1);
+            const SolverLine line = solver.Run(limits);
+            const std::string where = "seed " + std::to_string(seed) + ", " + game.LayoutText();
+            EXPECT_EQ(line.Score, BestByTryingAll(game)) << where;
+            EXPECT_EQ(solver.Progress(), 1.0) << where << ": the line is not known to be the best";
+            EXPECT_TRUE(ReplaysToItsScore(game, line)) << where;
         }
 }
 
