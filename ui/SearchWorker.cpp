@@ -39,11 +39,6 @@ void SearchWorker::Cancel()
     done = nullptr;
 }
 
-bool SearchWorker::Running() const
-{
-    return solver != nullptr;
-}
-
 double SearchWorker::Progress() const
 {
     return solver ? solver->Progress() : 0.0;

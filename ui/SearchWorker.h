@@ -27,8 +27,6 @@ public:
     // Returns once the search thread has ended; its line is dropped.
     void Cancel();
 
-    bool Running() const;
-
     // How far the running search is, 0..1; 0 when none runs.
     double Progress() const;
 
@@ -41,8 +39,8 @@ private:
     std::unique_ptr<Solver> solver;
     std::thread thread;
     Done done;
-    // Tells a line that arrives from the search now running from one that was
-    // posted just before that search's predecessor was cancelled.
+    // Numbers the searches, so that a line posted by a search cancelled since
+    // is known for what it is and dropped.
     unsigned current = 0;
     int started = 0;
 };
