@@ -1,6 +1,7 @@
-// Guards one pass of the beam search: kept wide enough it tries every line and says so; kept narrow it says it dropped some.
+// Guards one pass of the beam search: every line it offers is legal and earns its score; kept wide enough it tries every line and says so; kept narrow it says it dropped some.
 #include "BestByTryingAll.h"
 #include "GameState.h"
+#include "LineReplay.h"
 #include "Playout.h"
 #include "PlayoutBeam.h"
 #include "SearchBudget.h"
@@ -16,18 +17,45 @@ struct Pass {
     int Score;
 };
 
-Pass OnePass(const GameState &game, int width)
+// Every line the pass offered, as moves on the game's board.
+Pass OnePass(const GameState &game, int width, std::vector<SolverLine> *offered = nullptr)
 {
     const SearchBoard root = SearchBoardFrom(SolverBoardFrom(game));
     const std::atomic<bool> cancelled{false};
     std::atomic<std::uint64_t> used{0};
     SearchBudget budget(0, SearchBudget::Clock::time_point::max(), cancelled, used);
     SolverRandom random(1);
-    BestLine best([](const SearchLine &) {});
+    BestLine best([&](const SearchLine &line) {
+        if (!offered)
+            return;
+        SolverLine moves{line.Score, {}};
+        for (const std::int16_t cell : line.Cells)
+            moves.Moves.push_back(SolverMove{cell / SearchBoard::Stride, root.GameRow(cell % SearchBoard::Stride)});
+        offered->push_back(moves);
+    });
     const BeamEnd end = PlayoutBeam(root, width, TabuColor(root), random, budget, best);
     return Pass{end, best.Get().Score};
 }
 
+}
+
+TEST(PlayoutBeam, EveryLineOfferedReplaysInTheGameToItsScore)
+{
+    struct Case {
+        int width, height, colors;
+        std::uint32_t seed;
+        int beamWidth;
+    };
+    const Case cases[] = {{8, 8, 3, 1, 16}, {8, 8, 3, 2, 4}, {6, 12, 2, 3, 16}, {10, 10, 4, 4, 2}, {12, 6, 5, 5, 8}};
+    for (const Case &c : cases) {
+        GameState game(c.seed);
+        game.StartGame(c.width, c.height, c.colors);
+        std::vector<SolverLine> offered;
+        OnePass(game, c.beamWidth, &offered);
+        EXPECT_GT(offered.size(), 1u);
+        for (const SolverLine &line : offered)
+            EXPECT_TRUE(ReplaysToItsScore(game, line)) << "seed " << c.seed << ", " << game.LayoutText();
+    }
 }
 
 TEST(PlayoutBeam, AWidePassTriesEveryLineAndFindsTheBest)
