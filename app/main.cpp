@@ -5,6 +5,7 @@
 #include "QtText.h"
 #include "SessionEnd.h"
 #include "SettingsLocation.h"
+#include "UnitAnalysis.h"
 #include "UnitHighScore.h"
 #include "UnitMain.h"
 #include "UnitStats.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<TFormMain> formMain;
     std::unique_ptr<TFormStats> formStats;
     std::unique_ptr<TFormHighScore> formHighScore;
+    std::unique_ptr<TFormAnalysis> formAnalysis;
     try {
         formMain = std::make_unique<TFormMain>(
             boxes,
@@ -39,6 +41,9 @@ int main(int argc, char *argv[])
         FormStats = formStats.get();
         formHighScore = std::make_unique<TFormHighScore>(FormMain->Game, FormMain->HighScores);
         FormHighScore = formHighScore.get();
+        formAnalysis = std::make_unique<TFormAnalysis>(FormMain->Game);
+        FormAnalysis = formAnalysis.get();
+        QObject::connect(FormAnalysis, &TFormAnalysis::HintFound, FormMain, &TFormMain::ShowHint);
     } catch (const std::exception &error) {
         boxes.Error(ApplicationTitle, error.what());
         return 0;
@@ -49,7 +54,10 @@ int main(int argc, char *argv[])
     application.exec();
 
     // The companions read the main window's state, so they go first; the main
-    // window writes the settings file as it goes.
+    // window writes the settings file as it goes. A search still running is
+    // cancelled as its window goes.
+    FormAnalysis = nullptr;
+    formAnalysis.reset();
     FormHighScore = nullptr;
     formHighScore.reset();
     FormStats = nullptr;

@@ -15,6 +15,7 @@
 #include "QtText.h"
 #include "Settings.h"
 #include "SettingsFolder.h"
+#include "UnitAnalysis.h"
 #include "UnitHighScore.h"
 #include "UnitStats.h"
 
@@ -246,8 +247,11 @@ void TFormMain::CreateMenu()
     PopupMenu1->addSeparator();
     SymbolsItem = PopupMenu1->addAction(QStringLiteral("Symbole na kulach"));
     SymbolsItem->setCheckable(true);
-    KeyboardItem = PopupMenu1->addAction(QStringLiteral("Gra klawiaturą"));
+    // The one way in for a player without a mouse, so it has a key of its own.
+    KeyboardItem = MakeMenuItem(PopupMenu1, this, QStringLiteral("Gra klawiaturą"), Qt::CTRL | Qt::Key_G);
     KeyboardItem->setCheckable(true);
+    PopupMenu1->addSeparator();
+    Analiza1 = MakeMenuItem(PopupMenu1, this, QStringLiteral("Analiza"), Qt::CTRL | Qt::Key_H);
 }
 
 void TFormMain::ConnectHandlers()
@@ -263,6 +267,7 @@ void TFormMain::ConnectHandlers()
     connect(Rekordy, &QAction::triggered, this, [this] { RekordyClick(); });
     connect(SymbolsItem, &QAction::toggled, this, [this](bool on) { SymbolsItemClick(on); });
     connect(KeyboardItem, &QAction::toggled, this, [this](bool on) { KeyboardItemClick(on); });
+    connect(Analiza1, &QAction::triggered, this, [this] { Analiza1Click(); });
 }
 
 // The board's pointer events come from the window surface alone: a move or a
@@ -270,7 +275,9 @@ void TFormMain::ConnectHandlers()
 // menu's keys must win over the controls' own.
 void TFormMain::KeepInputForWindow()
 {
-    auto *filter = new MenuShortcutFilter({Cofnij1->shortcut(), Statystyki1->shortcut(), Rekordy->shortcut()}, this);
+    auto *filter = new MenuShortcutFilter(
+        {Cofnij1->shortcut(), Statystyki1->shortcut(), Rekordy->shortcut(), KeyboardItem->shortcut(), Analiza1->shortcut()},
+        this);
     for (QWidget *control : findChildren<QWidget *>()) {
         if (control->isWindow())
             continue;
@@ -289,10 +296,13 @@ void TFormMain::ButtonStartClick()
     Game.StartGame(ReadEdit(EditWidth, DefaultWidth), ReadEdit(EditHeight, DefaultHeight),
                    ReadEdit(EditColors, DefaultColors));
     BoardKeys.KeepInside();
+    Hint.Hide();
     FormResize();
     repaint();
     if (FormStats != nullptr)
         FormStats->repaint();
+    if (FormAnalysis != nullptr)
+        FormAnalysis->DealStarted();
 }
 
 void TFormMain::FormPaint()
@@ -381,9 +391,22 @@ void TFormMain::KeyboardItemClick(bool on)
     update();
 }
 
+void TFormMain::Analiza1Click()
+{
+    if (FormAnalysis != nullptr)
+        ShowCompanion(*FormAnalysis, *this);
+}
+
+void TFormMain::ShowHint(int col, int row)
+{
+    Hint.Show(Game, col, row);
+    repaint();
+}
+
 void TFormMain::DrawBoard(TCanvas &canvas)
 {
     DrawBoardShapes(canvas, Game, Options.Symbols);
+    Hint.Draw(canvas, Game);
     if (Options.Keyboard && hasFocus())
         DrawKeyboardCursor(canvas, Game, BoardKeys.Col(), BoardKeys.Row());
 
@@ -477,6 +500,8 @@ bool TFormMain::FollowWithCursor(const std::function<bool()> &action)
 void TFormMain::HoveredCell(int col, int row)
 {
     EditPos->setText(QStringLiteral("X:%1 Y:%2").arg(col).arg(row));
+    if (Hint.PointerEntered(Game, col, row))
+        repaint();
 }
 
 void TFormMain::GroupValue(int value)
@@ -486,6 +511,7 @@ void TFormMain::GroupValue(int value)
 
 void TFormMain::BoardChanged(BoardChange change)
 {
+    Hint.Hide();
     repaint();
     if (change == BoardChange::Move && FormStats != nullptr)
         FormStats->repaint();

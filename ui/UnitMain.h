@@ -7,6 +7,7 @@
 #include "PlayerOptions.h"
 #include "SettingsFiles.h"
 #include "SettingsStore.h"
+#include "HintOutline.h"
 
 #include <QWidget>
 
@@ -66,6 +67,7 @@ public:
     QAction *Rekordy;
     QAction *SymbolsItem;
     QAction *KeyboardItem;
+    QAction *Analiza1;
 
     void ButtonStartClick();
     void FormPaint();
@@ -81,6 +83,11 @@ public:
     void RekordyClick();
     void SymbolsItemClick(bool on);
     void KeyboardItemClick(bool on);
+    void Analiza1Click();
+
+    // Outlines the group of that cell until the pointer enters a cell outside
+    // it or the board changes.
+    void ShowHint(int col, int row);
 
     GameState Game;
     HighScoreList HighScores;
@@ -119,6 +126,7 @@ private:
     SettingsStore settings;
     std::set<std::string> writeErrorsShown; // by reason: each is told once per run
     bool leftPressedOnSurface = false;
+    HintOutline Hint;
 };
 
 extern TFormMain *FormMain;

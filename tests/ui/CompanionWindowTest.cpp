@@ -1,6 +1,7 @@
-// Guards how the two companion windows are framed, shown, placed and closed.
+// Guards how the companion windows are framed, shown, placed and closed.
 #include "CompanionWindow.h"
 #include "GameState.h"
+#include "UnitAnalysis.h"
 #include "UnitHighScore.h"
 #include "UnitStats.h"
 
@@ -19,6 +20,7 @@ protected:
     HighScoreList highScores;
     TFormStats stats{game};
     TFormHighScore records{game, highScores};
+    TFormAnalysis analysis{game};
     QWidget owner;
 
     void PlaceOwner(int left, int top, int width, int height)
@@ -38,7 +40,8 @@ TEST_F(Companions, AreHiddenFixedSizeToolWindowsWithTheirCaptions)
         QString caption;
         QSize client;
     };
-    for (const Case &c : {Case{&stats, "Statystyki", {120, 136}}, Case{&records, "Rekordy", {306, 226}}}) {
+    for (const Case &c : {Case{&stats, "Statystyki", {120, 136}}, Case{&records, "Rekordy", {306, 226}},
+                         Case{&analysis, "Analiza", {200, 112}}}) {
         SCOPED_TRACE(c.caption.toStdString());
         EXPECT_TRUE(c.window->isHidden());
         EXPECT_EQ(c.window->windowTitle(), c.caption);

@@ -1,4 +1,4 @@
-// Guards the menu shortcuts: Ctrl+Z, Ctrl+S and Ctrl+A act from any control of the main window and nowhere else.
+// Guards the menu and its shortcuts: Ctrl+Z, Ctrl+S and Ctrl+A act from any control of the main window and nowhere else.
 #include "MainWindowFixture.h"
 
 #include <QAction>
@@ -53,6 +53,15 @@ TEST_F(ShortcutTest, CtrlSInAnEditBoxShowsTheStatistics)
     EXPECT_EQ(form->EditWidth->text(), "27");
 }
 
+TEST_F(ShortcutTest, CtrlGInAnEditBoxTurnsKeyboardPlayOn)
+{
+    TypeIntoWidth();
+    QTest::keyClick(form->EditWidth, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(form->KeyboardItem->isChecked());
+    EXPECT_EQ(form->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(form->EditWidth->text(), "27");
+}
+
 TEST_F(ShortcutTest, ShortcutsDoNothingInACompanionWindow)
 {
     form->RekordyClick();
@@ -63,23 +72,29 @@ TEST_F(ShortcutTest, ShortcutsDoNothingInACompanionWindow)
     EXPECT_EQ(form->Game.Moves, 1);
 }
 
-TEST_F(ShortcutTest, MenuHoldsTheThreeCommands)
+TEST_F(ShortcutTest, MenuHoldsTheCommandsInOrder)
 {
     const QList<QAction *> items = form->PopupMenu1->actions();
-    ASSERT_EQ(items.size(), 6);
+    ASSERT_EQ(items.size(), 8);
     EXPECT_EQ(items[0]->text(), "Cofnij");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(items[1]->text(), "Statystyki");
     EXPECT_EQ(items[1]->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(items[2]->text(), "Rekordy");
     EXPECT_EQ(items[2]->shortcut(), QKeySequence("Ctrl+A"));
-    // Then the two options, off for a player who never turned them on.
+    // Then the two options, off for a player who never turned them on; only
+    // keyboard play has a key, so that it can be turned on without a mouse.
     EXPECT_TRUE(items[3]->isSeparator());
     EXPECT_EQ(items[4]->text(), "Symbole na kulach");
+    EXPECT_TRUE(items[4]->shortcut().isEmpty());
     EXPECT_EQ(items[5]->text(), "Gra klawiaturą");
+    EXPECT_EQ(items[5]->shortcut(), QKeySequence("Ctrl+G"));
     for (const QAction *option : {items[4], items[5]}) {
         EXPECT_TRUE(option->isCheckable());
         EXPECT_FALSE(option->isChecked());
-        EXPECT_TRUE(option->shortcut().isEmpty());
     }
+    // Then the analysis, apart.
+    EXPECT_TRUE(items[6]->isSeparator());
+    EXPECT_EQ(items[7]->text(), "Analiza");
+    EXPECT_EQ(items[7]->shortcut(), QKeySequence("Ctrl+H"));
 }
