@@ -1,9 +1,9 @@
 #include "ApplicationTitle.h"
-#include "CloseOnSignals.h"
 #include "CommandLine.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
 #include "QtText.h"
+#include "SessionEnd.h"
 #include "SettingsLocation.h"
 #include "UnitAnalysis.h"
 #include "UnitHighScore.h"
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    CloseOnSignals closeOnSignals(*FormMain);
+    const auto sessionEnd = CloseWhenSessionEnds(*FormMain);
     FormMain->show();
     application.exec();
 

@@ -6,6 +6,7 @@
 
 using IniLines::KeyName;
 using IniLines::SectionName;
+using IniLines::Trim;
 
 IniDocument::IniDocument(std::string text) : original_(std::move(text))
 {
@@ -129,6 +130,8 @@ bool IniDocument::HasSection(std::string_view section) const
 
 std::optional<std::string_view> IniDocument::Find(std::string_view section, std::string_view key) const
 {
+    section = Trim(section);
+    key = Trim(key);
     const std::uint32_t found = FindSection(section);
     if (found == NoLine)
         return std::nullopt;
@@ -163,6 +166,8 @@ void IniDocument::LinkAfter(std::uint32_t anchor, std::uint32_t line)
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value)
 {
+    section = Trim(section);
+    key = Trim(key);
     std::uint32_t target = FindSection(section);
     if (target == NoLine) {
         std::string header = "[";

@@ -10,9 +10,11 @@ namespace IniLines {
 // Longest value a read returns; the rest of a longer value is cut off.
 inline constexpr std::size_t MaxValueLength = 2047;
 
+// The profile functions' blanks: C's white space, and Ctrl+Z, the end mark
+// of old DOS text files.
 inline bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v' || c == '\x1A';
 }
 
 inline std::string_view TrimLeft(std::string_view text)

@@ -17,11 +17,20 @@ std::string Indexed(std::string_view name, std::size_t index)
     return key;
 }
 
+// Through char8_t, so that the path stays UTF-8 where the system's own
+// narrow encoding is another one. A path that is already full is named as
+// given, separators and all.
 std::string FullPath(const std::string &path)
 {
+    const std::filesystem::path given(std::u8string(path.begin(), path.end()));
+    if (given.is_absolute())
+        return path;
     std::error_code error;
-    const auto absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.string();
+    const auto absolute = std::filesystem::absolute(given, error);
+    if (error)
+        return path;
+    const std::u8string text = absolute.u8string();
+    return {text.begin(), text.end()};
 }
 
 }

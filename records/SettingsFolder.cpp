@@ -10,7 +10,10 @@ void PrepareSettingsFolder(const SettingsFiles &files)
         return;
     std::error_code error;
     std::vector<fs::path> missing;
-    for (fs::path folder = fs::path(files.Write).parent_path(); !folder.empty() && !fs::exists(folder, error);
+    // Through char8_t, so that a UTF-8 path stays one where the system's
+    // narrow encoding is another.
+    const fs::path file(std::u8string(files.Write.begin(), files.Write.end()));
+    for (fs::path folder = file.parent_path(); !folder.empty() && !fs::exists(folder, error);
          folder = folder.parent_path()) {
         missing.push_back(folder);
         if (folder == folder.parent_path())

@@ -37,6 +37,8 @@ TEST(IniDocumentRead, FindsValuesByTheProfileRules)
         {"section name case", "[bOaRdSeTuP]\r\nWidth=7\r\n", "BoardSetup", "Width", "7"},
         {"key name case", "[S]\r\nDIMS_0=x\r\n", "S", "dims_0", "x"},
         {"blanks around names and value", "  [ S ]  \r\n \t k \t=  v w \t\r\n", "S", "k", "v w"},
+        {"form feed, vertical tab and Ctrl+Z are blanks", "[S]\r\n\fk\v=\x1A" "v\f\r\n", "S", "k", "v"},
+        {"names asked with blanks around them", "[S]\r\nk=v\r\n", " S\t", " k ", "v"},
         {"double quotes", "[S]\r\nk=\"  v \"\r\n", "S", "k", "  v "},
         {"single quotes", "[S]\r\nk='v'\r\n", "S", "k", "v"},
         {"unmatched quotes kept", "[S]\r\nk=\"v'\r\n", "S", "k", "\"v'"},
@@ -122,6 +124,7 @@ TEST(IniDocumentWrite, ChangesOnlyWhatTheKeyNeeds)
         {"ends an unended comment before a new section", "; note", "S", "a", "1", "; note\r\n[S]\r\na=1\r\n"},
         {"keeps a LF file's lines", "x\n[S]\na=1\n", "S", "b", "2", "x\n[S]\na=1\nb=2\r\n"},
         {"keeps 8-bit bytes around", "[S]\r\n\xE6=\xB3\r\nk=1\r\n", "S", "k", "\xF3", "[S]\r\n\xE6=\xB3\r\nk=\xF3\r\n"},
+        {"names given with blanks around them", "", " S ", "\tk ", "v", "[S]\r\nk=v\r\n"},
         {"keeps garbage lines", "junk\r\n[S]\r\n=x\r\nk\r\n", "S", "k", "1", "junk\r\n[S]\r\n=x\r\nk=1\r\nk\r\n"},
     };
     for (const WriteCase &c : cases)

@@ -2,6 +2,7 @@
 #include "IniDocument.h"
 #include "IntConversion.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,20 +16,29 @@ void Require(bool condition)
         std::abort();
 }
 
+// What a read trims from the ends of names and values.
+constexpr std::string_view Blanks = " \t\r\f\v\x1A";
+
+bool IsBlank(char c)
+{
+    return Blanks.find(c) != std::string_view::npos;
+}
+
 // Values that read back as written: no blanks at the ends, no enclosing
 // quotes, no line breaks, not longer than a read returns.
 bool ReadsBackUnchanged(std::string_view value)
 {
     if (value.size() > IniDocument::MaxValueLength || value.find_first_of("\r\n") != std::string_view::npos)
         return false;
-    if (!value.empty() && (value.front() == ' ' || value.front() == '\t' || value.back() == ' ' || value.back() == '\t'))
+    if (!value.empty() && (IsBlank(value.front()) || IsBlank(value.back())))
         return false;
     return !(value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front());
 }
 
 bool PlainName(std::string_view name)
 {
-    return !name.empty() && name.find_first_of("[]=;\r\n \t") == std::string_view::npos;
+    return !name.empty() && name.find_first_of("[]=;\n") == std::string_view::npos &&
+           std::none_of(name.begin(), name.end(), IsBlank);
 }
 
 }

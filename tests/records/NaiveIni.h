@@ -48,7 +48,7 @@ inline std::string Join(const std::vector<Line> &lines)
 
 inline bool Blank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v' || c == '\x1A';
 }
 
 inline std::string_view Trim(std::string_view s)

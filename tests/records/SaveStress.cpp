@@ -2,6 +2,7 @@
 // Usage: records_save_stress [WORKERS RECORDS SECONDS]; exits 0 when nothing was lost.
 #include "SettingsScan.h"
 #include "SettingsStore.h"
+#include "StressWorkers.h"
 #include "TempFolder.h"
 
 #include <chrono>
@@ -9,8 +10,6 @@
 #include <cstdlib>
 #include <map>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -22,9 +21,12 @@ std::string WorkerDims(int worker)
 
 // One copy of the program finishing game after game. Every few games it is
 // started afresh, as a player starts the program again. Gives the number of
-// games saved; stops early at the deadline.
-int Work(const std::string &path, int worker, int records, std::chrono::steady_clock::time_point deadline)
+// games saved; stops early when its time is up.
+int Work(const StressJob &job, int worker)
 {
+    const std::string &path = job.path;
+    const int records = job.records;
+    const auto deadline = std::chrono::steady_clock::now() + job.timeLeft;
     std::unique_ptr<SettingsStore> store;
     HighScoreList list;
     int saved = 0;
@@ -56,45 +58,24 @@ int Work(const std::string &path, int worker, int records, std::chrono::steady_c
 
 int main(int argc, char **argv)
 {
+    if (const auto code = RunAsStressWorker(argc, argv, Work))
+        return *code;
     const int workers = argc > 1 ? std::atoi(argv[1]) : 6;
     const int records = argc > 2 ? std::atoi(argv[2]) : 40;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(argc > 3 ? std::atoi(argv[3]) : 20);
+    const std::chrono::milliseconds time = std::chrono::seconds(argc > 3 ? std::atoi(argv[3]) : 20);
 
     TempFolder folder;
     const std::string path = folder / "pelorix.INI";
-    std::vector<std::pair<pid_t, int>> children; // process, read end of its pipe
-    for (int worker = 0; worker < workers; ++worker) {
-        int ends[2];
-        if (::pipe(ends) != 0)
-            return 2;
-        const pid_t child = ::fork();
-        if (child < 0)
-            return 2;
-        if (child == 0) {
-            ::close(ends[0]);
-            const int saved = Work(path, worker, records, deadline);
-            const bool told = ::write(ends[1], &saved, sizeof saved) == sizeof saved;
-            ::_exit(told && saved >= 0 ? 0 : 1);
-        }
-        ::close(ends[1]);
-        children.emplace_back(child, ends[0]);
-    }
+    const std::vector<int> results = RunStressWorkers(workers, {path, records, time}, Work);
 
     bool failed = false;
     std::map<std::string, int> savedBy;
-    for (std::size_t worker = 0; worker < children.size(); ++worker) {
-        const auto [child, pipe] = children[worker];
-        int saved = -1;
-        if (::read(pipe, &saved, sizeof saved) != sizeof saved)
-            saved = -1;
-        ::close(pipe);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || saved < 0) {
+    for (std::size_t worker = 0; worker < results.size(); ++worker) {
+        if (results[worker] < 0) {
             std::fprintf(stderr, "worker %zu failed\n", worker);
             failed = true;
         }
-        savedBy[WorkerDims(static_cast<int>(worker))] = saved;
+        savedBy[WorkerDims(static_cast<int>(worker))] = results[worker];
     }
 
     const std::string text = ReadBytes(path);

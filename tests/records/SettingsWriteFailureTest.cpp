@@ -1,6 +1,7 @@
 // Guards that a settings file the system will not let us write keeps its old bytes and the error names it.
 #include "Settings.h"
 
+#include "RefusedWrite.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,26 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string OldBytes = "; hand made\n[BoardSetup]\nWidth=9\n[HighScore]\nDims_0=5x5x3\nPoints_0=49";
-
-HighScoreList OneRecord()
-{
-    HighScoreList list;
-    list.push_back(std::make_unique<t_HS>(t_HS{"9x9x3", 60, 20, 10, 0}));
-    return list;
-}
-
-// Saves, and tells whether the save failed with the right message.
-bool SaveIsRefused(const std::string &path)
-{
-    try {
-        SaveSettings(path, BoardSetup{}, OneRecord());
-    } catch (const SettingsWriteError &error) {
-        return error.what() == "Unable to write to " + path;
-    }
-    return false;
-}
 
 // Permission bits do not stop root, so as root the step runs in a child
 // process that has given up root for an ordinary account.

@@ -1,18 +1,34 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+
+// Paths in the program are UTF-8 strings; these convert them to and from the
+// library's paths without going through the system's narrow encoding.
+inline std::filesystem::path PathFromUtf8(const std::string &text)
+{
+    return std::u8string(text.begin(), text.end());
+}
+
+inline std::string Utf8FromPath(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelorix-records-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        std::random_device random;
+        const auto base = std::filesystem::temp_directory_path();
+        do
+            path_ = base / ("pelorix-records-" + std::to_string(random()));
+        while (!std::filesystem::create_directory(path_));
     }
     TempFolder(const TempFolder &) = delete;
     TempFolder &operator=(const TempFolder &) = delete;
@@ -24,7 +40,7 @@ public:
         std::filesystem::remove_all(path_, ignored);
     }
 
-    std::string operator/(const std::string &name) const { return (path_ / name).string(); }
+    std::string operator/(const std::string &name) const { return Utf8FromPath(path_ / PathFromUtf8(name)); }
     const std::filesystem::path &path() const { return path_; }
 
 private:
@@ -33,11 +49,11 @@ private:
 
 inline void WriteBytes(const std::string &path, const std::string &bytes)
 {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(PathFromUtf8(path), std::ios::binary) << bytes;
 }
 
 inline std::string ReadBytes(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathFromUtf8(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
