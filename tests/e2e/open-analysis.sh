@@ -62,5 +62,5 @@ trap 'rm -rf "$work"' EXIT
 cp "$1" "$work/pelorix"
 printf '[BoardSetup]\r\nWidth=15\r\nHeight=15\r\nColors=4\r\n' > "$work/pelorix.INI"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x "$work"
+xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1280x1024x24" "$0" --inside-x "$work"
 echo "PASS: Ctrl+H opened Analiza and the program ended at once during its search"

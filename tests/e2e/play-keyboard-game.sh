@@ -69,7 +69,7 @@ cp "$1" "$work/pelorix"
 printf '[BoardSetup]\r\nWidth=2\r\nHeight=1\r\nColors=1\r\n[HighScore]\r\nDims_0=2x1x1\r\nPoints_0=3\r\nBestMove_0=1\r\nMoves_0=1\r\nBonus_0=1\r\nDims_1=???\r\n[Options]\r\nKeyboard=1\r\n' \
   > "$work/pelorix.INI"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x "$work"
+xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1280x1024x24" "$0" --inside-x "$work"
 
 ini=$(tr -d '\r' < "$work/pelorix.INI")
 expect() { grep -qxF "$1" <<<"$ini" || fail "missing line: $1"; }

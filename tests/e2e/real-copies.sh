@@ -88,7 +88,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$1" "$work/pelorix"
 store_small_layout
 
-xvfb-run -a -s "-screen 0 1600x1200x24" "$0" --inside-x "$work" "$scenario"
+xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1600x1200x24" "$0" --inside-x "$work" "$scenario"
 
 expect_lines "; kept as it is" "Width=2" "Height=1" "Colors=1" "Dims_0=2x1x1" \
   "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2"
