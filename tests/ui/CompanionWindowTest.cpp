@@ -101,7 +101,9 @@ TEST_F(Companions, ClosingOneNeverEndsTheProgramButClosingTheOwnerDoes)
     ShowCompanion(records, owner);
     int lastClosed = 0;
     int lastClosedAfterCompanions = -1;
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { ++lastClosed; });
+    // The connection must end with the test: it counts into this test's locals.
+    const QMetaObject::Connection counting =
+        QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { ++lastClosed; });
 
     QTimer::singleShot(0, [&] {
         stats.close();
@@ -117,6 +119,7 @@ TEST_F(Companions, ClosingOneNeverEndsTheProgramButClosingTheOwnerDoes)
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     watchdog.start(10000);
     const int exitCode = QApplication::exec();
+    QObject::disconnect(counting);
 
     EXPECT_EQ(lastClosedAfterCompanions, 0) << "closing the companions left the program running";
     EXPECT_EQ(lastClosed, 1);
