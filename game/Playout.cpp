@@ -30,22 +30,12 @@ public:
         while (top > 0) {
             const int cell = stack[--top];
             ++size;
-            const int col = cell / SearchBoard::Stride;
-            const int row = cell % SearchBoard::Stride;
-            const auto visit = [&](int next) {
+            ForNeighbours(board, cell, [&](int next) {
                 if (seen[next] != stamp && board.Cell[next] == color) {
                     seen[next] = stamp;
                     stack[top++] = static_cast<std::int16_t>(next);
                 }
-            };
-            if (col > 0)
-                visit(cell - SearchBoard::Stride);
-            if (col + 1 < board.Width)
-                visit(cell + SearchBoard::Stride);
-            if (row > 0)
-                visit(cell - 1);
-            if (row + 1 < board.Height[col])
-                visit(cell + 1);
+            });
         }
         return size;
     }

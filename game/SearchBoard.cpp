@@ -8,23 +8,6 @@ namespace {
 
 constexpr std::int8_t Removed = -2;
 
-// Cells outside the columns in play and above each column's top hold
-// EmptyCell, which matches no ball, so neighbours need only the grid's bounds.
-template <typename Visit>
-void ForNeighbours(const SearchBoard &board, int cell, Visit visit)
-{
-    const int col = cell / SearchBoard::Stride;
-    const int row = cell % SearchBoard::Stride;
-    if (col > 0)
-        visit(cell - SearchBoard::Stride);
-    if (col + 1 < board.Width)
-        visit(cell + SearchBoard::Stride);
-    if (row > 0)
-        visit(cell - 1);
-    if (row + 1 < board.Height[col])
-        visit(cell + 1);
-}
-
 }
 
 SearchBoard SearchBoardFrom(const SolverBoard &board)

@@ -33,6 +33,23 @@ struct SearchBoard {
     int EmptyCells() const { return FullWidth * FullHeight - Balls; }
 };
 
+// Calls visit with each cell beside this one in the columns in play, below
+// each column's top.
+template <typename Visit>
+void ForNeighbours(const SearchBoard &board, int cell, Visit visit)
+{
+    const int col = cell / SearchBoard::Stride;
+    const int row = cell % SearchBoard::Stride;
+    if (col > 0)
+        visit(cell - SearchBoard::Stride);
+    if (col + 1 < board.Width)
+        visit(cell + SearchBoard::Stride);
+    if (row > 0)
+        visit(cell - 1);
+    if (row + 1 < board.Height[col])
+        visit(cell + 1);
+}
+
 // The balls of each column are taken from the bottom up, so a board dealt by
 // the game maps cell for cell.
 SearchBoard SearchBoardFrom(const SolverBoard &board);

@@ -1,5 +1,7 @@
 #include "FileBytes.h"
 
+#include "FolderOf.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -44,14 +46,6 @@ bool WriteAll(int fd, std::string_view bytes)
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
-}
-
-std::string FolderOf(const std::string &path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // A rename is only durable once the folder entry itself reaches the disk.

@@ -1,18 +1,11 @@
 #include "SettingsLocation.h"
 
+#include "FolderOf.h"
 #include "Settings.h"
 
 #include <cstdlib>
 
 namespace {
-
-std::string FolderOf(const std::string &path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool IsAbsolute(const std::optional<std::string> &path)
 {

@@ -1,5 +1,7 @@
 #include "SettingsLock.h"
 
+#include "FolderOf.h"
+
 #include <cerrno>
 #include <condition_variable>
 #include <fcntl.h>
@@ -10,17 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The folder is locked rather than the file, because a save puts a new file
-// in the old one's place, and rather than a lock file beside it, so nothing
-// is left behind and a folder the player cannot write to still locks.
-std::string FolderOf(const std::string &path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // A blocking flock has no time limit, so it runs on a thread of its own. It
 // is used rather than trying again and again because the kernel wakes a
@@ -54,6 +45,9 @@ void WaitForLock(const std::shared_ptr<Waiter> &waiter)
 
 }
 
+// The folder is locked rather than the file, because a save puts a new file
+// in the old one's place, and rather than a lock file beside it, so nothing
+// is left behind and a folder the player cannot write to still locks.
 SettingsLock::SettingsLock(const std::string &settingsPath, std::chrono::milliseconds wait)
 {
     const int folder = ::open(FolderOf(settingsPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

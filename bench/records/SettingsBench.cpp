@@ -1,4 +1,5 @@
 // Loading and saving settings files with many records, against QSettings on the same keys, and the save after a finished game.
+#include "SampleRecords.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 
@@ -16,18 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-HighScoreList SampleRecords(int count)
-{
-    HighScoreList list;
-    for (int i = 0; i < count; ++i) {
-        const int side = 5 + i % 26;
-        list.push_back(std::make_unique<t_HS>(t_HS{std::to_string(side) + "x" + std::to_string(side) + "x" +
-                                                       std::to_string(3 + i % 4),
-                                                   100 + (i * 7919) % 5000, 2 + i % 400, 10 + i % 90, i % 50}));
-    }
-    return list;
-}
 
 class BenchFolder {
 public:

@@ -4,6 +4,7 @@
 // the three windows. Qt's own start-up is the same for every history, so it
 // stays outside.
 #include "MessageBoxes.h"
+#include "SampleRecords.h"
 #include "Settings.h"
 #include "UnitHighScore.h"
 #include "UnitMain.h"
@@ -27,18 +28,6 @@ public:
     void Error(const std::string &, const std::string &text) override { errors.push_back(text); }
     std::vector<std::string> errors;
 };
-
-HighScoreList History(int count)
-{
-    HighScoreList list;
-    for (int i = 0; i < count; ++i) {
-        const int side = 5 + i % 26;
-        list.push_back(std::make_unique<t_HS>(t_HS{std::to_string(side) + "x" + std::to_string(side) + "x" +
-                                                       std::to_string(3 + i % 4),
-                                                   100 + (i * 7919) % 5000, 2 + i % 400, 10 + i % 90, i % 50}));
-    }
-    return list;
-}
 
 // The windows of one run, made and shown the way main() does it.
 class Run {
@@ -78,7 +67,7 @@ class HistoryFile {
 public:
     explicit HistoryFile(int records) : path(folder.filePath("bench.INI").toStdString())
     {
-        SaveSettings(path, BoardSetup{}, History(records));
+        SaveSettings(path, BoardSetup{}, SampleRecords(records));
     }
     QTemporaryDir folder;
     std::string path;

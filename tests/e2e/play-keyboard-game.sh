@@ -57,24 +57,14 @@ play() {
   close_program "$pid"
 }
 
-if [ "${1:-}" = "--inside-x" ]; then
-  work=$2
-  play
-  exit 0
-fi
+when_inside_x play "$@"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$1" "$work/pelorix"
+make_work "$1"
 printf '[BoardSetup]\r\nWidth=2\r\nHeight=1\r\nColors=1\r\n[HighScore]\r\nDims_0=2x1x1\r\nPoints_0=3\r\nBestMove_0=1\r\nMoves_0=1\r\nBonus_0=1\r\nDims_1=???\r\n[Options]\r\nKeyboard=1\r\n' \
   > "$work/pelorix.INI"
 
-xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1280x1024x24" "$0" --inside-x "$work"
+run_inside_x 1280x1024
 
-ini=$(tr -d '\r' < "$work/pelorix.INI")
-expect() { grep -qxF "$1" <<<"$ini" || fail "missing line: $1"; }
-for line in "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2" "Dims_2=???" \
-  "[Options]" "Keyboard=1" "Symbols=1"; do
-  expect "$line"
-done
+expect_lines "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2" "Dims_2=???" \
+  "[Options]" "Keyboard=1" "Symbols=1"
 echo "PASS: a whole game was played with the keyboard alone and stored"

@@ -15,18 +15,12 @@ play() {
   close_program "$pid"
 }
 
-if [ "${1:-}" = "--inside-x" ]; then
-  work=$2
-  play
-  exit 0
-fi
+when_inside_x play "$@"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$1" "$work/pelorix"
+make_work "$1"
 store_small_layout
 
-xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1280x1024x24" "$0" --inside-x "$work"
+run_inside_x 1280x1024
 
 expect_lines "; kept as it is" "Width=2" "Height=1" "Colors=1" "Dims_0=2x1x1" "Points_0=3" \
   "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2" "Dims_2=???"

@@ -70,25 +70,23 @@ hand_edit() {
   close_program "$pid"
 }
 
-if [ "${1:-}" = "--inside-x" ]; then
-  work=$2
-  case "$3" in
+play_scenario() { # scenario
+  case "$1" in
   first-closes-first) two_copies 1 ;;
   second-closes-first) two_copies 2 ;;
   killed) killed ;;
   hand-edit) hand_edit ;;
-  *) fail "unknown scenario $3" ;;
+  *) fail "unknown scenario $1" ;;
   esac
-  exit 0
-fi
+}
+
+when_inside_x play_scenario "$@"
 
 scenario=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$1" "$work/pelorix"
+make_work "$1"
 store_small_layout
 
-xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1600x1200x24" "$0" --inside-x "$work" "$scenario"
+run_inside_x 1600x1200 "$scenario"
 
 expect_lines "; kept as it is" "Width=2" "Height=1" "Colors=1" "Dims_0=2x1x1" \
   "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2"

@@ -2,6 +2,7 @@
 
 #include "Settings.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,4 +26,20 @@ inline bool SaveIsRefused(const std::string &path)
         return error.what() == "Unable to write to " + path;
     }
     return false;
+}
+
+// The message of a save to "missing/pelorix.INI" made from inside the folder,
+// which must name the file by its full path.
+inline std::string RelativeSaveMessage(const std::filesystem::path &folder)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    std::string message;
+    try {
+        SaveSettings("missing/pelorix.INI", BoardSetup{}, {});
+    } catch (const SettingsWriteError &error) {
+        message = error.what();
+    }
+    std::filesystem::current_path(before);
+    return message;
 }

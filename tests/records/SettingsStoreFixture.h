@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 // Copies of the program sharing one settings file, for the tests of saving.
@@ -50,4 +52,26 @@ protected:
     }
 
     std::vector<int> OnDisk() const { return PointsOf(LoadSettings(path).HighScores); }
+};
+
+// A copy that loaded game 5, after which another copy saved game 9: the file
+// that a refused save of this copy must leave byte for byte as it was.
+class RefusedSaveTest : public SettingsStoreTest {
+protected:
+    RefusedSaveTest()
+    {
+        Store({5});
+        copy.emplace(path);
+        Copy(path).Finish(9);
+        bytes = ReadBytes(path);
+    }
+
+    void ExpectNextSaveStoresEveryGame()
+    {
+        copy->store.Save({{3, 1, 2}}, copy->list);
+        EXPECT_EQ(OnDisk(), (std::vector{5, 9, 10})) << "the game that could not be saved is saved next time";
+    }
+
+    std::optional<Copy> copy;
+    std::string bytes;
 };

@@ -10,29 +10,23 @@
 
 // Refused here by a file size limit, which holds for every user, root too;
 // the refusal is tried in a child process that the limit is set for.
-TEST_F(SettingsStoreTest, RefusedWriteLeavesFileAndListAsTheyWere)
+TEST_F(RefusedSaveTest, LeavesFileAndListAsTheyWere)
 {
-    Store({5});
-    Copy copy(path);
-    Copy other(path);
-    other.Finish(9);
-    const std::string bytes = ReadBytes(path);
-
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{bytes.size(), bytes.size()};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        copy.list.push_back(Game(10));
+        copy->list.push_back(Game(10));
         try {
-            copy.store.Save({{3, 1, 2}}, copy.list);
+            copy->store.Save({{3, 1, 2}}, copy->list);
             ::_exit(1);
         } catch (const SettingsWriteError &error) {
             if (std::string(error.what()) != "Unable to write to " + path || error.Reason().empty())
                 ::_exit(2);
         }
-        ::_exit(PointsOf(copy.list) == std::vector{5, 10} ? 0 : 3);
+        ::_exit(PointsOf(copy->list) == std::vector{5, 10} ? 0 : 3);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -40,7 +34,6 @@ TEST_F(SettingsStoreTest, RefusedWriteLeavesFileAndListAsTheyWere)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written past the limit, 2: wrong message, 3: the list changed";
     EXPECT_EQ(ReadBytes(path), bytes);
 
-    copy.list.push_back(Game(10));
-    copy.store.Save({{3, 1, 2}}, copy.list);
-    EXPECT_EQ(OnDisk(), (std::vector{5, 9, 10})) << "the game that could not be saved is saved next time";
+    copy->list.push_back(Game(10));
+    ExpectNextSaveStoresEveryGame();
 }

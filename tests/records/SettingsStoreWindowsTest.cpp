@@ -9,27 +9,20 @@
 #include <cstring>
 
 // Refused here by the read-only attribute, which holds for every user.
-TEST_F(SettingsStoreTest, RefusedWriteLeavesFileAndListAsTheyWere)
+TEST_F(RefusedSaveTest, LeavesFileAndListAsTheyWere)
 {
-    Store({5});
-    Copy copy(path);
-    Copy other(path);
-    other.Finish(9);
-    const std::string bytes = ReadBytes(path);
-
     ASSERT_TRUE(::SetFileAttributesW(PathFromUtf8(path).c_str(), FILE_ATTRIBUTE_READONLY));
-    copy.list.push_back(Game(10));
+    copy->list.push_back(Game(10));
     try {
-        copy.store.Save({{3, 1, 2}}, copy.list);
+        copy->store.Save({{3, 1, 2}}, copy->list);
         ADD_FAILURE() << "written though read-only";
     } catch (const SettingsWriteError &error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
         EXPECT_EQ(error.Reason(), std::strerror(EACCES));
     }
-    EXPECT_EQ(PointsOf(copy.list), (std::vector{5, 10})) << "the list changed";
+    EXPECT_EQ(PointsOf(copy->list), (std::vector{5, 10})) << "the list changed";
     EXPECT_EQ(ReadBytes(path), bytes);
 
     ASSERT_TRUE(::SetFileAttributesW(PathFromUtf8(path).c_str(), FILE_ATTRIBUTE_NORMAL));
-    copy.store.Save({{3, 1, 2}}, copy.list);
-    EXPECT_EQ(OnDisk(), (std::vector{5, 9, 10})) << "the game that could not be saved is saved next time";
+    ExpectNextSaveStoresEveryGame();
 }

@@ -62,16 +62,7 @@ TEST(SettingsWriteFailure, DeviceInPlaceOfTheFileIsNeitherReadNorWritten)
 TEST(SettingsWriteFailure, RelativePathIsNamedInFull)
 {
     TempFolder folder;
-    const fs::path before = fs::current_path();
-    fs::current_path(folder.path());
-    std::string message;
-    try {
-        SaveSettings("missing/pelorix.INI", BoardSetup{}, {});
-    } catch (const SettingsWriteError &error) {
-        message = error.what();
-    }
-    fs::current_path(before);
-    EXPECT_EQ(message, "Unable to write to " + (folder / "missing/pelorix.INI"));
+    EXPECT_EQ(RelativeSaveMessage(folder.path()), "Unable to write to " + (folder / "missing/pelorix.INI"));
 }
 
 struct PermissionCase {

@@ -223,16 +223,8 @@ TEST(SettingsWriteFailureWindows, RelativePathIsNamedInFull)
     TempFolder root;
     const std::string folder = root / PlayerFolder;
     fs::create_directory(PathFromUtf8(folder));
-    const fs::path before = fs::current_path();
-    fs::current_path(PathFromUtf8(folder));
-    std::string message;
-    try {
-        SaveSettings("missing/pelorix.INI", BoardSetup{}, {});
-    } catch (const SettingsWriteError &error) {
-        message = error.what();
-    }
-    fs::current_path(before);
-    EXPECT_EQ(message, "Unable to write to " + Utf8FromPath(PathFromUtf8(folder) / "missing" / "pelorix.INI"));
+    EXPECT_EQ(RelativeSaveMessage(PathFromUtf8(folder)),
+              "Unable to write to " + Utf8FromPath(PathFromUtf8(folder) / "missing" / "pelorix.INI"));
 }
 
 }

@@ -1,6 +1,6 @@
-# Shared by the end-to-end tests, which source it: finding the real program's
-# windows under a virtual X server and answering its message boxes with
-# xdotool. The sourcing script sets $work, the folder with the program and
+# Shared by the end-to-end tests, which source it: running themselves under a
+# virtual X server, finding the real program's windows there and answering
+# its message boxes with xdotool. $work is the folder with the program and
 # its settings file.
 
 export QT_QPA_PLATFORM=xcb
@@ -8,6 +8,32 @@ export QT_QPA_PLATFORM=xcb
 export ASAN_OPTIONS=detect_leaks=0
 
 MainTitle="Pelorix by Tarvisk v.1.4"
+
+# Each test runs itself a second time inside the X server, as
+# "SCRIPT --inside-x WORK ARG...". Given the script's own arguments, this
+# calls the named function with ARG... and ends the script when this is that
+# run, and returns at once otherwise.
+when_inside_x() { # function script-argument...
+  if [ "${2:-}" = "--inside-x" ]; then
+    work=$3
+    "$1" "${@:4}"
+    exit 0
+  fi
+}
+
+# Makes $work, removed at exit, with a copy of the program in it.
+make_work() { # program
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cp "$1" "$work/pelorix"
+}
+
+# Runs this script again inside a new X server with a screen of the given
+# size. The display number is random, so servers of other runs on the
+# machine are not taken for this one's.
+run_inside_x() { # WIDTHxHEIGHT argument...
+  xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 ${1}x24" "$0" --inside-x "$work" "${@:2}"
+}
 
 # A test with more to tell on failure defines its own before sourcing this.
 declare -F fail >/dev/null || fail() {
