@@ -62,16 +62,7 @@ std::optional<std::string> WriteThroughDocument(const std::string &path, FileRea
     for (const SaverKey &key : keys)
         if (key.AddsSection || ini.SectionExists(key.Section))
             ini.WriteString(key.Section, key.Key, key.Text);
-    std::size_t index = fileRecords;
-    for (const auto &record : pending) {
-        const std::string n = std::to_string(index++);
-        ini.WriteString("HighScore", "Dims_" + n, record->Dims);
-        ini.WriteInteger("HighScore", "Points_" + n, record->Points);
-        ini.WriteInteger("HighScore", "BestMove_" + n, record->BestMove);
-        ini.WriteInteger("HighScore", "Moves_" + n, record->Moves);
-        ini.WriteInteger("HighScore", "Bonus_" + n, record->Bonus);
-    }
-    ini.WriteString("HighScore", "Dims_" + std::to_string(index), "???");
+    WriteRecords(ini, fileRecords, pending);
     std::string text = ini.Text();
     if (existed && text == original)
         return std::nullopt;
