@@ -88,6 +88,20 @@ LoadedSettings ReadSettings(const TIniFile &ini)
     return settings;
 }
 
+void WriteRecords(TIniFile &ini, std::size_t first, std::span<const std::unique_ptr<t_HS>> records)
+{
+    std::size_t i = first;
+    for (const auto &record : records) {
+        ini.WriteString(ScoreSection, Indexed("Dims_", i), record->Dims);
+        ini.WriteInteger(ScoreSection, Indexed("Points_", i), record->Points);
+        ini.WriteInteger(ScoreSection, Indexed("BestMove_", i), record->BestMove);
+        ini.WriteInteger(ScoreSection, Indexed("Moves_", i), record->Moves);
+        ini.WriteInteger(ScoreSection, Indexed("Bonus_", i), record->Bonus);
+        ++i;
+    }
+    ini.WriteString(ScoreSection, Indexed("Dims_", i), EndMarker);
+}
+
 void SaveSettings(const std::string &path, const BoardSetup &board, const HighScoreList &highScores,
                   const PlayerOptions &options)
 {
@@ -95,15 +109,7 @@ void SaveSettings(const std::string &path, const BoardSetup &board, const HighSc
     ini.WriteInteger(BoardSection, "Width", board.Width);
     ini.WriteInteger(BoardSection, "Height", board.Height);
     ini.WriteInteger(BoardSection, "Colors", board.Colors);
-    for (std::size_t i = 0; i < highScores.size(); ++i) {
-        const t_HS &record = *highScores[i];
-        ini.WriteString(ScoreSection, Indexed("Dims_", i), record.Dims);
-        ini.WriteInteger(ScoreSection, Indexed("Points_", i), record.Points);
-        ini.WriteInteger(ScoreSection, Indexed("BestMove_", i), record.BestMove);
-        ini.WriteInteger(ScoreSection, Indexed("Moves_", i), record.Moves);
-        ini.WriteInteger(ScoreSection, Indexed("Bonus_", i), record.Bonus);
-    }
-    ini.WriteString(ScoreSection, Indexed("Dims_", highScores.size()), EndMarker);
+    WriteRecords(ini, 0, highScores);
     WritePlayerOptions(ini, options);
     // All keys reach the disk together or none does, so a refused write can
     // no longer leave the file half old, half new.

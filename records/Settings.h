@@ -3,6 +3,7 @@
 #include "HighScore.h"
 #include "PlayerOptions.h"
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ LoadedSettings LoadSettings(const std::string &path);
 
 // The same, from a file already opened.
 LoadedSettings ReadSettings(const TIniFile &ini);
+
+// Writes each record's five keys, numbered from first on, and the end marker
+// behind them.
+void WriteRecords(TIniFile &ini, std::size_t first, std::span<const std::unique_ptr<t_HS>> records);
 
 // "Unable to write to " and the full path.
 std::string WriteErrorText(const std::string &path);

@@ -42,43 +42,35 @@ std::vector<RecordView> ViewsOf(const HighScoreList &records)
     return views;
 }
 
+// With the cause the system gave for the write just refused.
+[[noreturn]] void ThrowWriteError(const std::string &path)
+{
+    const int error = errno;
+    throw SettingsWriteError(WriteErrorText(path), std::strerror(error));
+}
+
 void WriteOrThrow(const std::string &path, std::string_view bytes, const std::string *oldBytes)
 {
-    if (!ReplaceFileBytes(path, bytes, oldBytes)) {
-        const int error = errno;
-        throw SettingsWriteError(WriteErrorText(path), std::strerror(error));
-    }
+    if (!ReplaceFileBytes(path, bytes, oldBytes))
+        ThrowWriteError(path);
 }
 
 // The general way, for files in any other shape: the file's records stay as
 // they are, only the new ones and the marker behind them are written.
-std::optional<std::string> WriteThroughDocument(const std::string &path, FileReadResult file,
+// original is the file's text, or null when there was no file.
+std::optional<std::string> WriteThroughDocument(const std::string &path, TIniFile &ini, const std::string *original,
                                                 std::size_t fileRecords, std::span<const SaverKey> keys,
                                                 std::span<const std::unique_ptr<t_HS>> pending)
 {
-    const bool existed = file.status == FileReadStatus::Read;
-    const std::string original = existed ? file.bytes : std::string();
-    TIniFile ini(path, std::move(file));
     for (const SaverKey &key : keys)
         if (key.AddsSection || ini.SectionExists(key.Section))
             ini.WriteString(key.Section, key.Key, key.Text);
-    std::size_t index = fileRecords;
-    for (const auto &record : pending) {
-        const std::string n = std::to_string(index++);
-        ini.WriteString("HighScore", "Dims_" + n, record->Dims);
-        ini.WriteInteger("HighScore", "Points_" + n, record->Points);
-        ini.WriteInteger("HighScore", "BestMove_" + n, record->BestMove);
-        ini.WriteInteger("HighScore", "Moves_" + n, record->Moves);
-        ini.WriteInteger("HighScore", "Bonus_" + n, record->Bonus);
-    }
-    ini.WriteString("HighScore", "Dims_" + std::to_string(index), "???");
+    WriteRecords(ini, fileRecords, pending);
     std::string text = ini.Text();
-    if (existed && text == original)
+    if (original && text == *original)
         return std::nullopt;
-    if (!ini.UpdateFile()) {
-        const int error = errno;
-        throw SettingsWriteError(WriteErrorText(path), std::strerror(error));
-    }
+    if (!ini.UpdateFile())
+        ThrowWriteError(path);
     return text;
 }
 
@@ -168,9 +160,13 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
             WriteOrThrow(files_.Write, spliced->Text, &file.bytes);
         }
     } else {
-        readByDocument = ReadSettings(TIniFile(files_.Write, file)).HighScores;
+        const std::optional<std::string> original =
+            file.status == FileReadStatus::Read ? std::optional(file.bytes) : std::nullopt;
+        TIniFile ini(files_.Write, std::move(file));
+        readByDocument = ReadSettings(ini).HighScores;
         fileRecords = ViewsOf(readByDocument);
-        written = WriteThroughDocument(files_.Write, std::move(file), fileRecords.size(), keys, pending);
+        written = WriteThroughDocument(files_.Write, ini, original ? &*original : nullptr, fileRecords.size(), keys,
+                                       pending);
     }
 
     // The file's records as they are now, then this copy's new games; records
