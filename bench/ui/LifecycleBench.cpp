@@ -1,11 +1,12 @@
 // What the player waits for at the two ends of a run with a long history:
 // from the start of the program to the main window on screen, and from the
 // close request to the end of the program, as main() builds and tears down
-// the three windows. Qt's own start-up is the same for every history, so it
+// the four windows. Qt's own start-up is the same for every history, so it
 // stays outside.
 #include "MessageBoxes.h"
 #include "SampleRecords.h"
 #include "Settings.h"
+#include "UnitAnalysis.h"
 #include "UnitHighScore.h"
 #include "UnitMain.h"
 #include "UnitStats.h"
@@ -36,10 +37,13 @@ public:
     {
         formMain = std::make_unique<TFormMain>(boxes, path, 1);
         FormMain = formMain.get();
-        formStats = std::make_unique<TFormStats>(FormMain->Game);
+        formStats = std::make_unique<TFormStats>(FormMain->Game, &FormMain->Options);
         FormStats = formStats.get();
         formHighScore = std::make_unique<TFormHighScore>(FormMain->Game, FormMain->HighScores);
         FormHighScore = formHighScore.get();
+        formAnalysis = std::make_unique<TFormAnalysis>(FormMain->Game);
+        FormAnalysis = formAnalysis.get();
+        QObject::connect(FormAnalysis, &TFormAnalysis::HintFound, FormMain, &TFormMain::ShowHint);
         FormMain->show();
         QCoreApplication::processEvents();
     }
@@ -50,6 +54,8 @@ public:
     {
         FormMain->close();
         QCoreApplication::processEvents();
+        FormAnalysis = nullptr;
+        formAnalysis.reset();
         FormHighScore = nullptr;
         formHighScore.reset();
         FormStats = nullptr;
@@ -61,6 +67,7 @@ private:
     std::unique_ptr<TFormMain> formMain;
     std::unique_ptr<TFormStats> formStats;
     std::unique_ptr<TFormHighScore> formHighScore;
+    std::unique_ptr<TFormAnalysis> formAnalysis;
 };
 
 class HistoryFile {
