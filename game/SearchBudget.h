@@ -34,7 +34,6 @@ public:
         return !stopped;
     }
 
-    bool Stopped() const { return stopped; }
     std::uint64_t Used() const { return used; }
 
 private:

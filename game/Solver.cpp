@@ -28,7 +28,6 @@ SolverBoard SolverBoardFrom(const GameState &game)
     SolverBoard board;
     board.Width = game.BoardWidth;
     board.Height = game.BoardHeight;
-    board.Colors = game.BoardColors;
     for (auto &column : board.Color)
         column.fill(EmptyCell);
     for (int x = 0; x < game.BoardWidth; ++x)

@@ -15,7 +15,6 @@ struct GameState;
 struct SolverBoard {
     int Width = 0;
     int Height = 0;
-    int Colors = 0;
     std::array<std::array<std::int8_t, MaxBoardSize>, MaxBoardSize> Color{};
 };
 

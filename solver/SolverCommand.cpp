@@ -11,8 +11,9 @@ const char *const SolverUsage = "usage: pelorix-solver LAYOUT SEED [--seconds S 
 
 namespace {
 
+// The whole text as one number, nothing before or after it.
 template <typename Number>
-bool ParseWhole(const std::string &text, Number &out)
+bool ParseNumber(const std::string &text, Number &out)
 {
     const char *end = text.data() + text.size();
     const auto [last, error] = std::from_chars(text.data(), end, out);
@@ -21,7 +22,7 @@ bool ParseWhole(const std::string &text, Number &out)
 
 bool ParseDimension(const std::string &text, int max, int &out)
 {
-    return ParseWhole(text, out) && out >= 1 && out <= max;
+    return ParseNumber(text, out) && out >= 1 && out <= max;
 }
 
 bool ParseLayout(const std::string &text, SolverCommand &command)
@@ -42,10 +43,7 @@ constexpr double MaxSeconds = 7 * 24 * 3600;
 bool ParseSeconds(const std::string &text, std::chrono::steady_clock::duration &out)
 {
     double seconds = 0;
-    const char *end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, seconds);
-    if (text.empty() || error != std::errc{} || last != end || !std::isfinite(seconds) || seconds <= 0 ||
-        seconds > MaxSeconds)
+    if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds <= 0 || seconds > MaxSeconds)
         return false;
     out = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     return out.count() > 0;
@@ -68,7 +66,7 @@ ParsedCommand ParseSolverCommand(const std::vector<std::string> &args)
         return Refuse("expected a layout, a seed and at most one limit");
     if (!ParseLayout(args[0], command))
         return Refuse("bad layout '" + args[0] + "': expected e.g. 15x15x4, up to 30x30x6");
-    if (!ParseWhole(args[1], command.Seed))
+    if (!ParseNumber(args[1], command.Seed))
         return Refuse("bad seed '" + args[1] + "': expected a whole number 0..4294967295");
 
     command.Limits.Nodes = 0;
@@ -80,7 +78,7 @@ ParsedCommand ParseSolverCommand(const std::vector<std::string> &args)
             if (!ParseSeconds(value, command.Limits.WallClock))
                 return Refuse("bad --seconds '" + value + "': expected a positive number of seconds");
         } else if (option == "--nodes") {
-            if (!ParseWhole(value, command.Limits.Nodes) || command.Limits.Nodes == 0)
+            if (!ParseNumber(value, command.Limits.Nodes) || command.Limits.Nodes == 0)
                 return Refuse("bad --nodes '" + value + "': expected a positive whole number");
             command.Limits.WallClock = std::chrono::hours(24 * 7);
         } else {

@@ -1,6 +1,7 @@
 // Mean final score of the solver on a fixed table of deals at several time
 // budgets per board, beside the line that always removes the largest group.
 //   solver_strength [--seconds 0.1,1,10]
+#include "BoardGeometry.h"
 #include "GameState.h"
 #include "Playout.h"
 #include "SearchBoard.h"
@@ -35,7 +36,7 @@ int Replayed(GameState game, const SolverLine &line)
 {
     for (const SolverMove &move : line.Moves) {
         game.OnPointerMove(0, 0);
-        game.OnPointerMove(100 + move.Col * game.CellSize, 10 + move.Row * game.CellSize);
+        game.OnPointerMove(BoardLeft + move.Col * game.CellSize, BoardTop + move.Row * game.CellSize);
         if (game.TmpPoints <= 0)
             return -1;
         game.MakeMove();
@@ -81,11 +82,12 @@ int main(int argc, char **argv)
             cpu(budgets.size(), 0);
         for (std::uint32_t seed = 1; seed <= layout.Seeds; ++seed) {
             const GameState game = FirstDeal(layout, seed);
-            SearchBoard board = SearchBoardFrom(SolverBoardFrom(game));
+            const SolverBoard deal = SolverBoardFrom(game);
+            SearchBoard board = SearchBoardFrom(deal);
             std::vector<std::int16_t> moves;
             baseline += LargestGroupPlayout(board, moves);
             for (std::size_t b = 0; b < budgets.size(); ++b) {
-                Solver solver(SolverBoardFrom(game));
+                Solver solver(deal);
                 SolverLimits limits;
                 limits.Nodes = 0;
                 limits.WallClock = std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -10,7 +10,6 @@
 set -euo pipefail
 
 Player=65534
-Title="Pelorix by Tarvisk v.1.4"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -22,7 +21,6 @@ if [ "${1:-}" = "--inside-x" ]; then
   tmp=$2
   # shellcheck source=../support/x-session.sh
   source "$tmp/x-session.sh"
-  export QT_QPA_PLATFORM=xcb
 
   # Now and then the window manager cannot open the display it was started
   # on; it is started again until it answers.
@@ -49,7 +47,7 @@ if [ "${1:-}" = "--inside-x" ]; then
     shift 2
     HOME=$home "$program" "$@" &
     pid=$!
-    main=$(wait_for_window "$Title") || fail "the main window of $program did not open"
+    main=$(wait_for_window "$MainTitle") || fail "the main window of $program did not open"
     xdotool windowactivate --sync "$main"
   }
   type_into() { # x y text
