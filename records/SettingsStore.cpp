@@ -4,6 +4,7 @@
 #include "IniDocument.h"
 #include "IniFile.h"
 #include "IntConversion.h"
+#include "SettingsFolder.h"
 #include "SettingsLock.h"
 #include "SettingsSplice.h"
 
@@ -125,6 +126,8 @@ LoadedSettings SettingsStore::Load()
 
 SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighScoreList &highScores)
 {
+    // The lock is taken on the folder, so a player's own folder is made first.
+    PrepareSettingsFolder(files_);
     const SettingsLock lock(files_.Write, lockWait_);
     const std::vector<SaverKey> keys = values.Keys();
     const std::span<const std::unique_ptr<t_HS>> pending(highScores.begin() + static_cast<std::ptrdiff_t>(saved_),

@@ -36,8 +36,6 @@ public:
     // highScores are as they were.
     SaveResult Save(const SaverValues &values, HighScoreList &highScores);
 
-    const SettingsFiles &Files() const { return files_; }
-
 private:
     struct Snapshot {
         FileStamp stamp;

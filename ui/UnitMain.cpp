@@ -14,7 +14,6 @@
 #include "MessageBoxes.h"
 #include "QtText.h"
 #include "Settings.h"
-#include "SettingsFolder.h"
 #include "UnitAnalysis.h"
 #include "UnitHighScore.h"
 #include "UnitStats.h"
@@ -528,7 +527,6 @@ void TFormMain::GameEnded(int bonus)
 void TFormMain::SaveResults()
 {
     try {
-        PrepareSettingsFolder(settings.Files());
         const auto saved =
             settings.Save({{Game.BoardWidth, Game.BoardHeight, Game.BoardColors}, Options}, HighScores);
         if (saved.RecordsReplaced && FormHighScore != nullptr)
