@@ -5,6 +5,7 @@
 #include "QtText.h"
 #include "SessionEnd.h"
 #include "SettingsLocation.h"
+#include "StandardStreams.h"
 #include "UnitAnalysis.h"
 #include "UnitHighScore.h"
 #include "UnitMain.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char *argv[])
 {
+    ConnectStandardStreams();
     if (const auto status = AnswerBeforeQt(ParseCommandLine(ArgumentsOf(argc, argv))))
         return *status;
     QtMessageBoxes boxes;

@@ -13,7 +13,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The compiler's runtime goes into each executable, so that it runs on a
-# machine (or a Wine prefix) that has no MinGW DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -3,7 +3,8 @@
 #include "FolderOf.h"
 #include "Settings.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -28,12 +29,40 @@ std::optional<std::string> PlayersFile(const SettingsEnvironment &environment)
     return configHome + "/pelorix/pelorix.INI";
 }
 
-std::optional<std::string> FromEnvironment(const char *name)
+bool BesideWritable(const std::string &beside, const SettingsProbe &probe)
 {
-    const char *value = std::getenv(name);
-    if (!value)
-        return std::nullopt;
-    return std::string(value);
+    return probe.Exists(beside) ? probe.FileWritable(beside) : probe.FolderTakesNewFile(FolderOf(beside));
+}
+
+// The player's own file, read from the file beside the executable until it
+// exists; or, with no own file to be had, the file beside, whose save then
+// reports why it failed.
+SettingsFiles OwnFile(const std::string &beside, const std::optional<std::string> &own, const SettingsProbe &probe)
+{
+    if (!own)
+        return SettingsFiles(beside);
+    const bool moveFromBeside = probe.Exists(beside) && !probe.Exists(*own) && probe.OwnFileReadable(beside);
+    SettingsFiles files(moveFromBeside ? beside : *own, *own);
+    files.MakeFolder = true;
+    return files;
+}
+
+// Windows names are compared without regard to case or to which slash
+// separates them.
+std::string ComparableWindowsPath(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return path;
+}
+
+bool IsUnder(const std::string &path, const std::string &folder)
+{
+    const std::string inside = ComparableWindowsPath(folder) + '/';
+    return !folder.empty() && ComparableWindowsPath(path).compare(0, inside.size(), inside) == 0;
 }
 
 }
@@ -42,21 +71,21 @@ SettingsFiles SettingsFilesFor(const std::string &executablePath, const Settings
                                const SettingsProbe &probe)
 {
     const std::string beside = SettingsPathFor(executablePath);
-    const bool besideExists = probe.Exists(beside);
-    if (besideExists ? probe.FileWritable(beside) : probe.FolderTakesNewFile(FolderOf(beside)))
+    if (BesideWritable(beside, probe))
         return SettingsFiles(beside);
-
-    const std::optional<std::string> own = PlayersFile(environment);
-    if (!own)
-        return SettingsFiles(beside);
-    const bool moveFromBeside = besideExists && !probe.Exists(*own) && probe.OwnFileReadable(beside);
-    SettingsFiles files(moveFromBeside ? beside : *own, *own);
-    files.MakeFolder = true;
-    return files;
+    return OwnFile(beside, PlayersFile(environment), probe);
 }
 
-SettingsFiles SettingsFilesForThisProcess(const std::string &executablePath)
+SettingsFiles WindowsSettingsFilesFor(const std::string &executablePath, const WindowsFolders &folders,
+                                      const SettingsProbe &probe)
 {
-    return SettingsFilesFor(executablePath, {FromEnvironment("XDG_CONFIG_HOME"), FromEnvironment("HOME")},
-                            ThisProcessProbe());
+    const std::string beside = SettingsPathFor(executablePath);
+    const bool installed = std::any_of(folders.ProgramFiles.begin(), folders.ProgramFiles.end(),
+                                       [&](const std::string &folder) { return IsUnder(executablePath, folder); });
+    if (!installed && BesideWritable(beside, probe))
+        return SettingsFiles(beside);
+    std::optional<std::string> own;
+    if (folders.RoamingAppData && !folders.RoamingAppData->empty())
+        own = *folders.RoamingAppData + "/Pelorix/pelorix.INI";
+    return OwnFile(beside, own, probe);
 }

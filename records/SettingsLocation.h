@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the location rule asks of the file system, by full path.
 class SettingsProbe {
@@ -31,8 +32,24 @@ struct SettingsEnvironment {
 SettingsFiles SettingsFilesFor(const std::string &executablePath, const SettingsEnvironment &environment,
                                const SettingsProbe &probe);
 
+// The system folders the Windows rule depends on, as the system names them,
+// with '/' between names; unknown ones stay empty.
+struct WindowsFolders {
+    std::optional<std::string> RoamingAppData;
+    std::vector<std::string> ProgramFiles;
+};
+
+// Where the results are kept on Windows. A portable copy keeps them beside
+// itself whenever it can write there. An installed copy, one under a Program
+// Files folder, keeps each user's in %APPDATA%/Pelorix/pelorix.INI even where
+// it could write beside itself (as under Wine), read from the file beside the
+// executable until the user's own exists.
+SettingsFiles WindowsSettingsFilesFor(const std::string &executablePath, const WindowsFolders &folders,
+                                      const SettingsProbe &probe);
+
 // The file system as this process sees it.
 const SettingsProbe &ThisProcessProbe();
 
-// The rule for this process: its environment and its view of the file system.
+// The rule of this system for this process: its environment or the system's
+// folders, and its view of the file system.
 SettingsFiles SettingsFilesForThisProcess(const std::string &executablePath);

@@ -1,16 +1,20 @@
 #include "SessionEnd.h"
 
+#include "UnitMain.h"
+
 #include <QGuiApplication>
 #include <QSessionManager>
-#include <QWidget>
 
 // Windows asks every program before the session ends and ends the process
-// soon after; nothing in Qt 6 closes the windows on its own, so without this
-// the destructors, which save, would never run.
-std::unique_ptr<QObject> CloseWhenSessionEnds(QWidget &window)
+// as soon as the last one has answered, before the event loop could get to
+// the window's end, which saves. So the results are saved while Windows
+// waits for the answer; the window's end, should it come, finds nothing new.
+std::unique_ptr<QObject> CloseWhenSessionEnds(TFormMain &window)
 {
     auto watcher = std::make_unique<QObject>();
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, watcher.get(),
-                     [&window](QSessionManager &) { window.close(); });
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, watcher.get(), [&window](QSessionManager &) {
+        window.SaveResults();
+        window.close();
+    });
     return watcher;
 }

@@ -39,6 +39,10 @@ public:
     TFormMain(const TFormMain &) = delete;
     TFormMain &operator=(const TFormMain &) = delete;
 
+    // Writes the layout, the options and the finished games to the settings
+    // file, as the window's end does; a refused write is shown to the player.
+    void SaveResults();
+
     QLineEdit *EditWidth;
     QLabel *Label1;
     QPushButton *ButtonStart;
@@ -119,8 +123,6 @@ private:
     void GroupValue(int value) override;
     void BoardChanged(BoardChange change) override;
     void GameEnded(int bonus) override;
-
-    void SaveResults();
 
     MessageBoxes &boxes;
     SettingsStore settings;

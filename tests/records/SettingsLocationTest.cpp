@@ -3,30 +3,17 @@
 
 #include "Settings.h"
 #include "SettingsFolder.h"
+#include "FakeSettingsProbe.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A file system given as lists of paths.
-struct FakeProbe : SettingsProbe {
-    std::set<std::string> existing;
-    std::set<std::string> writable;
-    std::set<std::string> ownReadable;
-    std::set<std::string> openFolders;
-
-    bool Exists(const std::string &path) const override { return existing.count(path) > 0; }
-    bool FileWritable(const std::string &path) const override { return writable.count(path) > 0; }
-    bool OwnFileReadable(const std::string &path) const override { return ownReadable.count(path) > 0; }
-    bool FolderTakesNewFile(const std::string &folder) const override { return openFolders.count(folder) > 0; }
-};
 
 const std::string Games = "/usr/games";
 const std::string Beside = "/usr/games/pelorix.INI";
@@ -80,11 +67,7 @@ TEST(SettingsLocation, TableOfPlaces)
          true},
     };
     for (const LocationCase &c : cases) {
-        FakeProbe probe;
-        probe.existing = {c.existing.begin(), c.existing.end()};
-        probe.writable = {c.writable.begin(), c.writable.end()};
-        probe.ownReadable = {c.ownReadable.begin(), c.ownReadable.end()};
-        probe.openFolders = {c.openFolders.begin(), c.openFolders.end()};
+        const FakeSettingsProbe probe(c.existing, c.writable, c.ownReadable, c.openFolders);
 
         const SettingsFiles files = SettingsFilesFor(c.executable, c.environment, probe);
         EXPECT_EQ(files.Read, c.read) << c.what;

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string Program = PELORIX_SOLVER_PATH;
+const std::string Program = SiblingProgram(PELORIX_SOLVER_NAME);
 
 // Reads "score N", "moves M" and M lines "COL ROW"; false when the text has another shape.
 bool ReadLine(const std::string &text, SolverLine &line)

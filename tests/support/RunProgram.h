@@ -1,8 +1,5 @@
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 struct ProgramResult {
@@ -10,19 +7,9 @@ struct ProgramResult {
     std::string Out;
 };
 
-// Runs a shell command line and collects its standard output and exit status
-// (POSIX; the tests run on Linux only).
-inline ProgramResult RunProgram(const std::string &commandLine)
-{
-    ProgramResult result;
-    FILE *pipe = popen(commandLine.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.Out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+// Runs a command line through the system's shell and collects its standard
+// output and exit status.
+ProgramResult RunProgram(const std::string &commandLine);
+
+// A program built beside the running test, quoted for a command line.
+std::string SiblingProgram(const std::string &fileName);

@@ -1,0 +1,43 @@
+# Shared by the end-to-end tests of the Windows program, which source it after
+# x-session.sh: the program runs under Wine in a prefix of the test's own,
+# made inside the test's X server so that Wine's desktop is on that display.
+
+# shellcheck source=wine-session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh"
+find_wine
+# Wine takes seconds to show a program's first window, more on a busy machine.
+WaitTenths=600
+
+# Makes $work, removed at exit, with a copy of the portable folder in it.
+make_windows_work() { # portable-folder
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cp -r "$1/." "$work/"
+}
+
+# Starts a window manager, which the close requests go through, and Wine's
+# desktop in a new prefix; both go when the test ends.
+start_windows_desktop() {
+  openbox >/dev/null 2>&1 &
+  local manager=$!
+  for _ in $(seq 1 100); do
+    wmctrl -m >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+  trap 'stop_wine; kill '"$manager"' 2>/dev/null || true' EXIT
+  start_wine "$work/wine-prefix"
+}
+
+# Starts the Windows program in the background; its pid is $game.
+start_windows_game() { # exe argument...
+  "$WINE" "$@" >"$work/game.log" 2>&1 &
+  game=$!
+}
+
+# Waits for the program to end and checks it ended well.
+wait_for_windows_game() {
+  local status=0
+  wait "$game" || status=$?
+  [ "$status" -eq 0 ] || { cat "$work/game.log" >&2; fail "the program ended with status $status"; }
+}

@@ -1,0 +1,53 @@
+# Shared by the scripts and tests that run Windows programs under Wine: which
+# Wine to run, and a prefix with one wineserver for the whole run, waited for
+# and stopped at the end.
+
+export WINEDEBUG=-all
+# No Mono or Gecko: nothing here needs them, and their installers would ask.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Sets WINE and WINESERVER, Debian's 64-bit Wine first.
+find_wine() {
+  local candidate
+  WINE=""
+  for candidate in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
+    if [ -n "$candidate" ] && [ -x "$candidate" ]; then
+      WINE=$candidate
+      break
+    fi
+  done
+  [ -n "$WINE" ] || { echo "no wine64 found" >&2; return 1; }
+  WINESERVER="$(dirname "$WINE")/wineserver64"
+  [ -x "$WINESERVER" ] || WINESERVER="$(dirname "$WINE")/wineserver"
+  [ -x "$WINESERVER" ] || WINESERVER="$(command -v wineserver)"
+  export WINE WINESERVER
+}
+
+# Makes the prefix ready with a server of its own. One left over from an
+# earlier run would refuse to start, so it goes first. The server outlives
+# each program (started per program, it would cost seconds each) and ends by
+# itself a minute after the last one should the caller be killed before
+# stop_wine.
+start_wine() { # prefix
+  export WINEPREFIX=$1
+  mkdir -p "$WINEPREFIX"
+  "$WINESERVER" -k 2>/dev/null || true
+  "$WINESERVER" -w 2>/dev/null || true
+  "$WINESERVER" -p60
+  # The prefix's services start now, writing to a file: started by a later
+  # program instead, they would hold its output pipe open and hang the reader.
+  "$WINE" wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1
+}
+
+# Ends every program of the prefix and waits for its server to be gone.
+stop_wine() {
+  "$WINESERVER" -k 2>/dev/null || true
+  "$WINESERVER" -w 2>/dev/null || true
+}
+
+# The Windows name of a Unix path, as Wine's Z: drive shows it.
+windows_path() { # path
+  local path
+  path=$(realpath -m "$1")
+  echo "Z:${path//\//\\}"
+}
