@@ -16,7 +16,9 @@ play() {
   # Keyboard play on: saved when the program ends, not at the end of a game.
   xdotool windowfocus --sync "$(wait_for_window "$MainTitle")" key --clearmodifiers ctrl+g
   "$WINE" wineboot --end-session >/dev/null 2>&1
-  wait_for_windows_game
+  # As on Windows, the session's end ends the program once it has answered;
+  # how it ends is not the program's to say.
+  wait "$game" || true
 }
 
 when_inside_x play "$@"

@@ -1,6 +1,7 @@
 // Runs every window test inside one application object, offscreen unless told otherwise.
 #include "PelorixApplication.h"
 #include "UiTestApplication.h"
+#include "UiTestFonts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,5 +17,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     PelorixApplication application(argc, argv, ApplicationBoxes());
+    UseTestFonts();
     return RUN_ALL_TESTS();
 }
