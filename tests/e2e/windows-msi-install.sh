@@ -4,23 +4,33 @@
 # %APPDATA%\Pelorix\pelorix.INI while the program's files go.
 # Usage: windows-msi-install.sh PATH-TO-MSI
 set -euo pipefail
-[ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: $0 PATH-TO-MSI" >&2; exit 2; }
 # shellcheck source=../support/x-session.sh
 source "$(dirname "$0")/../support/x-session.sh"
 # shellcheck source=../support/windows-game.sh
 source "$(dirname "$0")/../support/windows-game.sh"
 
+shortcuts() {
+  find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Pelorix.lnk' 2>/dev/null
+}
+
 install_play_remove() { # msi
   start_windows_desktop
   local folder="$WINEPREFIX/drive_c/Program Files/Pelorix"
-  local menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pelorix.lnk"
+  local entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
   local appdata
   appdata=$("$WINE" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
   own=$("$WINE" winepath -u "$appdata\\Pelorix\\pelorix.INI" 2>/dev/null)
 
   "$WINE" msiexec /i "$(windows_path "$1")" /qn || fail "msiexec /i failed"
   [ -f "$folder/pelorix.exe" ] || fail "nothing installed in Program Files\\Pelorix"
-  [ -f "$menu" ] || fail "no Start-menu shortcut"
+  # Windows puts a per-machine install's shortcut among every user's
+  # programs; Wine among the installing user's.
+  [ -n "$(shortcuts)" ] || fail "no Start-menu shortcut"
+  local arp
+  arp=$("$WINE" reg query "$entry" /s 2>/dev/null | tr -d '\r')
+  for value in "DisplayName +REG_SZ +Pelorix\$" "DisplayVersion +REG_SZ +1\.4\$" "Publisher +REG_SZ +Tarvisk\$"; do
+    grep -Eq "$value" <<<"$arp" || fail "the installed-apps entry lacks $value"
+  done
 
   # The user's file holds the 2 x 1 layout before the first start.
   mkdir -p "$(dirname "$own")"
@@ -34,12 +44,13 @@ install_play_remove() { # msi
 
   "$WINE" msiexec /x "$(windows_path "$1")" /qn || fail "msiexec /x failed"
   [ ! -e "$folder/pelorix.exe" ] || fail "the program is still installed"
-  [ ! -e "$menu" ] || fail "the Start-menu shortcut is still there"
+  [ -z "$(shortcuts)" ] || fail "the Start-menu shortcut is still there"
   cp "$own" "$work/pelorix.INI"
 }
 
 when_inside_x install_play_remove "$@"
 
+[ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: $0 PATH-TO-MSI" >&2; exit 2; }
 msi=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
