@@ -29,10 +29,8 @@ run() {
   [ $((ended - asked)) -lt 3000 ] || fail "the program took $((ended - asked)) ms to end during a search"
 }
 
-when_inside_x run "$@"
-
 make_work "$1"
 printf '[BoardSetup]\r\nWidth=15\r\nHeight=15\r\nColors=4\r\n' > "$work/pelorix.INI"
 
-run_inside_x 1280x1024
+run_inside_x 1280x1024 run
 echo "PASS: Ctrl+H opened Analiza and the program ended at once during its search"

@@ -18,8 +18,11 @@ keys() { # key...
   local key
   for key in "$@"; do
     xdotool key --clearmodifiers "$key"
-    sleep 0.1
   done
+}
+
+more_windows_than() { # count
+  [ "$(visible_windows)" -gt "$1" ]
 }
 
 play() {
@@ -28,8 +31,7 @@ play() {
   main=$(wait_for_window "$MainTitle" "$pid") || fail "the main window did not open"
   xdotool windowfocus --sync "$main"
   # The pointer stays out of the window, so nothing but the keys reaches the board.
-  xdotool mousemove 1200 1000
-  sleep 0.3
+  xdotool mousemove --sync 1200 1000
 
   # The focus starts in the width box; Tab moves it to Start, which deals the
   # stored 2 x 1 one-colour board. Eight more Tabs reach the board.
@@ -37,15 +39,10 @@ play() {
   # The menu key on the board opens its menu: Cofnij, Statystyki, Rekordy,
   # then the two options after a separator. The arrows must wait for it to
   # show, or they would move the board's cursor instead.
-  local before shown
+  local before
   before=$(visible_windows)
   keys Menu
-  for _ in $(seq 1 50); do
-    shown=$(visible_windows)
-    [ "$shown" -gt "$before" ] && break
-    sleep 0.1
-  done
-  [ "$shown" -gt "$before" ] || fail "the menu key opened no menu"
+  wait_until "$WindowSeconds" more_windows_than "$before" || fail "the menu key opened no menu"
   keys Down Down Down Down Return
   # Space removes the whole row.
   keys space
@@ -57,13 +54,11 @@ play() {
   close_program "$pid"
 }
 
-when_inside_x play "$@"
-
 make_work "$1"
 printf '[BoardSetup]\r\nWidth=2\r\nHeight=1\r\nColors=1\r\n[HighScore]\r\nDims_0=2x1x1\r\nPoints_0=3\r\nBestMove_0=1\r\nMoves_0=1\r\nBonus_0=1\r\nDims_1=???\r\n[Options]\r\nKeyboard=1\r\n' \
   > "$work/pelorix.INI"
 
-run_inside_x 1280x1024
+run_inside_x 1280x1024 play
 
 expect_lines "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2" "Dims_2=???" \
   "[Options]" "Keyboard=1" "Symbols=1"

@@ -52,12 +52,9 @@ killed() {
   start_copy
   local pid=$started
   play_stored_game "$pid"
-  # The save follows the last box at once; the file has it well before a
-  # player's kill could come, and never before this change.
-  for _ in $(seq 1 30); do
-    grep -q "Dims_2=???" "$work/pelorix.INI" && break
-    sleep 0.1
-  done
+  # The save follows the last box, before any exit; the kill comes only once
+  # the file has it.
+  wait_until "$WindowSeconds" grep -q "Dims_2=???" "$work/pelorix.INI" || fail "the finished game was not saved"
   kill -KILL "$pid"
   wait "$pid" || true
 }
@@ -80,13 +77,11 @@ play_scenario() { # scenario
   esac
 }
 
-when_inside_x play_scenario "$@"
-
 scenario=$2
 make_work "$1"
 store_small_layout
 
-run_inside_x 1600x1200 "$scenario"
+run_inside_x 1600x1200 play_scenario "$scenario"
 
 expect_lines "; kept as it is" "Width=2" "Height=1" "Colors=1" "Dims_0=2x1x1" \
   "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2"

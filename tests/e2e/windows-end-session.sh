@@ -19,14 +19,13 @@ play() {
   # As on Windows, the session's end ends the program once it has answered;
   # how it ends is not the program's to say.
   wait "$game" || true
+  stop_windows_desktop
 }
-
-when_inside_x play "$@"
 
 make_windows_work "$1"
 store_small_layout
 
-run_inside_x 1280x1024
+run_inside_x 1280x1024 play
 
 expect_lines "Dims_1=2x1x1" "Points_1=4" "[Options]" "Keyboard=1"
 echo "PASS: the end of the Windows session saved the game and the option"

@@ -46,16 +46,14 @@ install_play_remove() { # msi
   [ ! -e "$folder/pelorix.exe" ] || fail "the program is still installed"
   [ -z "$(shortcuts)" ] || fail "the Start-menu shortcut is still there"
   cp "$own" "$work/pelorix.INI"
+  stop_windows_desktop
 }
-
-when_inside_x install_play_remove "$@"
 
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: $0 PATH-TO-MSI" >&2; exit 2; }
 msi=$(realpath "$1")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
-run_inside_x 1280x1024 "$msi"
+run_inside_x 1280x1024 install_play_remove "$msi"
 
 expect_lines "; kept as it is" "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2" "Dims_2=???"
 echo "PASS: the MSI installed a game that kept its record in AppData, and was removed leaving it"

@@ -16,31 +16,23 @@ fail() {
   exit 1
 }
 
-# Runs inside the X server, as the player.
-if [ "${1:-}" = "--inside-x" ]; then
+# Runs as the player, with an X server of the player's own.
+if [ "${1:-}" = "--as-player" ]; then
   tmp=$2
   # shellcheck source=../support/x-session.sh
   source "$tmp/x-session.sh"
+  start_x_server 1280x1024
 
-  # Now and then the window manager cannot open the display it was started
-  # on; it is started again until it answers.
-  start_wm() {
+  # The window manager has taken the screen once it names its check window.
+  wm_ready() {
     local check
-    for _ in 1 2 3; do
-      HOME=$tmp/home-wm openbox --sm-disable &
-      wm=$!
-      for _ in $(seq 1 50); do
-        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
-        [[ $check == *"window id"* ]] && return 0
-        kill -0 "$wm" 2>/dev/null || break
-        sleep 0.1
-      done
-      kill "$wm" 2>/dev/null || true
-      sleep 0.5
-    done
-    fail "the window manager did not start"
+    kill -0 "$wm" 2>/dev/null || fail "the window manager ended as it started"
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+    [[ $check == *"window id"* ]]
   }
-  start_wm
+  HOME=$tmp/home-wm openbox --sm-disable &
+  wm=$!
+  wait_until "$WindowSeconds" wm_ready || fail "the window manager did not start"
 
   start() { # program home [option...]
     local program=$1 home=$2
@@ -53,13 +45,12 @@ if [ "${1:-}" = "--inside-x" ]; then
   type_into() { # x y text
     xdotool mousemove --sync --window "$main" "$1" "$2" click 1 key End BackSpace BackSpace BackSpace type "$3"
   }
+  program_ended() {
+    ! kill -0 "$pid" 2>/dev/null
+  }
   close_normally() {
     xdotool windowactivate --sync "$main" key alt+F4
-    for _ in $(seq 1 100); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! wait_until "$WindowSeconds" program_ended; then
       kill "$pid"
       fail "the program did not end after Alt+F4; open windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
     fi
@@ -94,7 +85,7 @@ if [ "${1:-}" = "--inside-x" ]; then
   play_two_by_one "$main"
   answer_box "Bonus"
   # A box that came later still holds the window open, and closing it fails.
-  ! WaitTenths=20 wait_for_window "Nowy rekord" >/dev/null || fail "the stored record was not read back"
+  ! WaitSeconds=2 wait_for_window "Nowy rekord" >/dev/null || fail "the stored record was not read back"
   close_normally
 
   # A copy in the player's own writable folder.
@@ -150,11 +141,8 @@ chown "$Player:$Player" "$tmp/own" "$tmp/own/pelorix" "$tmp/closed/pelorix.INI" 
 chmod 444 "$tmp/closed/pelorix.INI"
 closed_before=$(cat "$tmp/closed/pelorix.INI")
 
-# The search for a free display starts at a random number, away from the
-# servers other test runs start at the same moment.
 setpriv --reuid="$Player" --regid="$Player" --clear-groups \
-  env -i PATH=/usr/bin:/bin TMPDIR=/tmp \
-  xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 1280x1024x24" bash "$tmp/installed-copy.sh" --inside-x "$tmp"
+  env -i PATH=/usr/bin:/bin TMPDIR=/tmp bash "$tmp/installed-copy.sh" --as-player "$tmp"
 
 lines() { tr -d '\r' < "$1"; }
 expect_lines() { # file line...

@@ -5,28 +5,31 @@
 # shellcheck source=wine-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh"
 find_wine
-# Wine takes seconds to show a program's first window, more on a busy machine.
-WaitTenths=600
 
-# Makes $work, removed at exit, with a copy of the portable folder in it.
+# Makes $work with a copy of the portable folder in it.
 make_windows_work() { # portable-folder
   work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
   cp -r "$1/." "$work/"
 }
 
 # Starts a window manager, which the close requests go through, and Wine's
-# desktop in a new prefix; both go when the test ends.
+# desktop in a new prefix; stop_windows_desktop ends both, and so does the
+# test's end, however it comes.
 start_windows_desktop() {
   openbox >/dev/null 2>&1 &
-  local manager=$!
-  for _ in $(seq 1 100); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
-  trap 'stop_wine; kill '"$manager"' 2>/dev/null || true' EXIT
+  manager=$!
+  trap 'stop_windows_desktop; end_session' EXIT
+  wait_until "$XStartSeconds" wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
   start_wine "$work/wine-prefix"
+}
+
+stop_windows_desktop() {
+  stop_wine
+  if [ -n "${manager:-}" ]; then
+    kill "$manager" 2>/dev/null || true
+    wait "$manager" 2>/dev/null || true
+    manager=
+  fi
 }
 
 # Starts the Windows program in the background; its pid is $game.

@@ -1,7 +1,7 @@
-# Shared by the end-to-end tests, which source it: running themselves under a
-# virtual X server, finding the real program's windows there and answering
-# its message boxes with xdotool. $work is the folder with the program and
-# its settings file.
+# Shared by the end-to-end tests, which source it: a virtual X server of their
+# own, finding the real program's windows there and answering its message
+# boxes with xdotool. $work is the folder with the program and its settings
+# file.
 
 export QT_QPA_PLATFORM=xcb
 # Qt's and X's own libraries keep caches until exit; the leak check belongs to the unit tests.
@@ -9,30 +9,107 @@ export ASAN_OPTIONS=detect_leaks=0
 
 MainTitle="Pelorix by Tarvisk v.1.4"
 
-# Each test runs itself a second time inside the X server, as
-# "SCRIPT --inside-x WORK ARG...". Given the script's own arguments, this
-# calls the named function with ARG... and ends the script when this is that
-# run, and returns at once otherwise.
-when_inside_x() { # function script-argument...
-  if [ "${2:-}" = "--inside-x" ]; then
-    work=$3
-    "$1" "${@:4}"
-    exit 0
+# Every wait below is bounded, generously: a loaded machine with sanitized
+# programs is slow, and a wait that ends only says that something never came.
+XStartSeconds=30
+WindowSeconds=60
+
+# Stops this script's X server and removes $work, however the script ends.
+end_session() {
+  stop_x_server
+  if [ -n "${work:-}" ]; then
+    rm -rf "$work"
   fi
 }
+trap end_session EXIT
 
-# Makes $work, removed at exit, with a copy of the program in it.
+# Makes $work with a copy of the program in it.
 make_work() { # program
   work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
   cp "$1" "$work/pelorix"
 }
 
-# Runs this script again inside a new X server with a screen of the given
-# size. The display number is random, so servers of other runs on the
-# machine are not taken for this one's.
-run_inside_x() { # WIDTHxHEIGHT argument...
-  xvfb-run -a -n $((100 + RANDOM % 900)) -s "-screen 0 ${1}x24" "$0" --inside-x "$work" "${@:2}"
+# Starts a virtual X server with a screen of the given size and points
+# DISPLAY and XAUTHORITY at it. The server picks a free display itself and
+# writes its number once it accepts connections; it checks every socket of a
+# display, the abstract one too, which other servers on the machine may hold
+# whatever /tmp they see. Without -noreset the server resets whenever its last
+# client leaves, and drops a client still setting up its connection then: a
+# window tool that looked for a window just before the program connected
+# would cost the program its display. A client of our own then proves the
+# server answers before the program meets it; a server that refuses it is
+# started again.
+start_x_server() { # WIDTHxHEIGHT
+  local cookie attempt probe
+  x_dir=$(mktemp -d)
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  # The server takes every cookie of its file whatever display the entry
+  # names; the clients look for their display's own, added below.
+  : >"$x_dir/auth"
+  xauth -q -f "$x_dir/auth" add :0 . "$cookie"
+  export XAUTHORITY=$x_dir/auth
+  for attempt in 1 2 3; do
+    rm -f "$x_dir/display"
+    mkfifo "$x_dir/display"
+    Xvfb -displayfd 3 -noreset -nolisten tcp -auth "$x_dir/auth" -screen 0 "${1}x24" \
+      3>"$x_dir/display" 2>>"$x_dir/server.log" &
+    x_server=$!
+    # Read ends with the number, or at once when the server ends without one.
+    x_display=
+    read -r -t "$XStartSeconds" x_display <"$x_dir/display" || true
+    if [ -z "$x_display" ]; then
+      fail_x_server "the X server did not come up: no display number within $XStartSeconds seconds"
+    fi
+    export DISPLAY=:$x_display
+    xauth -q -f "$x_dir/auth" add "$DISPLAY" . "$cookie"
+    if probe=$(xdpyinfo 2>&1 >/dev/null); then
+      return 0
+    fi
+    echo "the X server on $DISPLAY refused its first client (start $attempt): $probe" >>"$x_dir/server.log"
+    stop_x_server_process
+  done
+  fail_x_server "the X server refused its first client at every start"
+}
+
+fail_x_server() { # message
+  echo "FAIL: $1" >&2
+  echo "--- X server:" >&2
+  cat "$x_dir/server.log" >&2 || true
+  exit 1
+}
+
+stop_x_server_process() {
+  if [ -n "${x_server:-}" ]; then
+    kill "$x_server" 2>/dev/null || true
+    wait "$x_server" 2>/dev/null || true
+    x_server=
+  fi
+}
+
+stop_x_server() {
+  stop_x_server_process
+  if [ -n "${x_dir:-}" ]; then
+    rm -rf "$x_dir"
+    x_dir=
+  fi
+}
+
+# Runs the command under a new virtual X server with a screen of the given
+# size. Should the command fail, the script ends and its exit stops the server.
+run_inside_x() { # WIDTHxHEIGHT command...
+  start_x_server "$1"
+  "${@:2}"
+  stop_x_server
+}
+
+# Runs the command until it succeeds, for the given number of seconds at most
+# (and at least, when it never does).
+wait_until() { # seconds command...
+  local deadline=$((SECONDS + $1))
+  until "${@:2}"; do
+    [ "$SECONDS" -le "$deadline" ] || return 1
+    sleep 0.1
+  done
 }
 
 # A test with more to tell on failure defines its own before sourcing this.
@@ -52,18 +129,22 @@ find_window() { # title [pid]
   fi
 }
 
-# Waits up to $WaitTenths tenths of a second, ten seconds unless set.
+# Waits up to $WaitSeconds seconds, $WindowSeconds unless set.
 wait_for_window() { # title [pid]
-  local id
-  for _ in $(seq 1 "${WaitTenths:-100}"); do
+  local id deadline=$((SECONDS + ${WaitSeconds:-$WindowSeconds}))
+  while :; do
     id=$(find_window "$@")
     if [ -n "$id" ]; then
       echo "$id"
       return 0
     fi
+    [ "$SECONDS" -le "$deadline" ] || return 1
     sleep 0.1
   done
-  return 1
+}
+
+window_gone() { # title [pid]
+  [ -z "$(find_window "$@")" ]
 }
 
 # Answers the message box of the given caption with Enter, its default button.
@@ -71,11 +152,7 @@ answer_box() { # caption [pid]
   local box
   box=$(wait_for_window "$@") || fail "no message box \"$1\""
   xdotool windowfocus --sync "$box" key --clearmodifiers Return
-  for _ in $(seq 1 50); do
-    [ -z "$(find_window "$@")" ] && return 0
-    sleep 0.1
-  done
-  fail "message box \"$1\" did not close"
+  wait_until "$WindowSeconds" window_gone "$@" || fail "message box \"$1\" did not close"
 }
 
 # A stored 2 x 1 one-colour layout with a weaker earlier result, so a game
@@ -88,12 +165,11 @@ store_small_layout() {
 # Presses Start and plays the one move of a 2 x 1 one-colour board, whose
 # dimensions the main window shows. Cells are 190 pixels wide in the opening
 # window, so cell (1, 0) spans client pixels 290..479 across; the pointer has
-# to enter a cell other than (0, 0) to mark a group.
+# to enter a cell other than (0, 0) to mark a group. The program takes the
+# events in the order the server had them, so each step may follow at once.
 play_two_by_one() { # main-window
   xdotool mousemove --sync --window "$1" 44 12 click 1
-  sleep 0.3
   xdotool mousemove --sync --window "$1" 350 60
-  sleep 0.2
   xdotool mousemove --sync --window "$1" 360 70 click 1
 }
 
