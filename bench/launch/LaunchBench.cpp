@@ -315,8 +315,9 @@ int main(int argc, char *argv[])
     int runs = 15;
     std::string program = (here / "pelorix").string();
     std::string bareWindow = (here / "launch_bare_window").string();
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
+    for (int i = 1; i < argc; i += 2) {
+        // An option without its value is no option.
+        const std::string option = i + 1 < argc ? argv[i] : "";
         if (option == "--runs")
             runs = std::max(1, std::atoi(argv[i + 1]));
         else if (option == "--program")
