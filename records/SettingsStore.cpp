@@ -101,9 +101,9 @@ LoadedSettings SettingsStore::Load()
     const std::vector<SaverKey> keys = SaverValues{}.Keys();
     SettingsLayout layout;
     if (file.status == FileReadStatus::Read) {
-        // Straight into the list, with room for as many records as the file
-        // could hold made at once: a long history then fills a few large
-        // blocks, and no page is touched twice.
+        // Straight into the list, with room made at once for as many records
+        // as the file could hold: a long history then fills a few large
+        // blocks, and no list of the records is built on the way.
         const std::size_t room = file.bytes.size() / ShortestRecordBytes;
         ReserveRecords(room);
         settings.HighScores.reserve(room);
