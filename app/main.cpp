@@ -1,5 +1,6 @@
 #include "ApplicationTitle.h"
 #include "CommandLine.h"
+#include "FirstPaint.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
 #include "QtText.h"
@@ -39,6 +40,15 @@ int main(int argc, char *argv[])
                                  : SettingsFilesForThisProcess(ToStdString(QCoreApplication::applicationFilePath())),
             command.Seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
         FormMain = formMain.get();
+    } catch (const std::exception &error) {
+        boxes.Error(ApplicationTitle, error.what());
+        return 0;
+    }
+
+    const auto sessionEnd = CloseWhenSessionEnds(*FormMain);
+    // The companions stay hidden until asked for, so the main window is on
+    // the screen before they are built.
+    AfterFirstPaint(*FormMain, [&] {
         formStats = std::make_unique<TFormStats>(FormMain->Game, &FormMain->Options);
         FormStats = formStats.get();
         formHighScore = std::make_unique<TFormHighScore>(FormMain->Game, FormMain->HighScores);
@@ -46,12 +56,7 @@ int main(int argc, char *argv[])
         formAnalysis = std::make_unique<TFormAnalysis>(FormMain->Game);
         FormAnalysis = formAnalysis.get();
         QObject::connect(FormAnalysis, &TFormAnalysis::HintFound, FormMain, &TFormMain::ShowHint);
-    } catch (const std::exception &error) {
-        boxes.Error(ApplicationTitle, error.what());
-        return 0;
-    }
-
-    const auto sessionEnd = CloseWhenSessionEnds(*FormMain);
+    });
     FormMain->show();
     application.exec();
 

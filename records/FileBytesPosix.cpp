@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 
 #include "FolderOf.h"
+#include "LargePages.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -110,7 +111,10 @@ FileReadResult ReadFileBytes(const std::string &path)
         return {FileReadStatus::Unreadable, {}};
     // Read straight into the string, one byte more than the size so that a
     // file that grew meanwhile is noticed and read on.
-    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
+    PreferLargePages(bytes.data(), bytes.capacity());
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size())

@@ -35,17 +35,14 @@ enum class Place { Outside, Keys, Records };
 
 class Scanner {
 public:
-    Scanner(std::string_view text, std::span<const SaverKey> keys, std::vector<RecordView> &records) :
-        text_(text), keys_(keys), records_(records)
+    Scanner(std::string_view text, std::span<const SaverKey> keys, const RecordSink &sink) :
+        text_(text), keys_(keys), sink_(sink)
     {
         layout_.Keys.resize(keys.size());
     }
 
     SettingsLayout Run()
     {
-        records_.clear();
-        // A record takes about 90 bytes as this program writes it.
-        records_.reserve(text_.size() / 80);
         std::size_t pos = 0;
         while (pos < text_.size() && inOrder_) {
             const char *newline =
@@ -59,9 +56,7 @@ public:
         }
         layout_.RecordsInOrder = inOrder_ && markerSeen_;
         if (layout_.RecordsInOrder)
-            layout_.RecordCount = records_.size();
-        else
-            records_.clear();
+            layout_.RecordCount = recordCount_;
         return layout_;
     }
 
@@ -149,7 +144,7 @@ private:
     void RecordKey(std::size_t start, std::string_view line, std::string_view key, std::size_t next,
                    bool hasLineEnd)
     {
-        if (markerSeen_ || !IsIndexedKey(key, RecordKeys[field_], records_.size())) {
+        if (markerSeen_ || !IsIndexedKey(key, RecordKeys[field_], recordCount_)) {
             inOrder_ = false;
             return;
         }
@@ -181,7 +176,8 @@ private:
             break;
         case 4:
             current_.Bonus = StrToIntDef(value, 0);
-            records_.push_back(current_);
+            sink_(current_);
+            ++recordCount_;
             field_ = 0;
             NextIndex();
             return;
@@ -191,7 +187,8 @@ private:
 
     std::string_view text_;
     std::span<const SaverKey> keys_;
-    std::vector<RecordView> &records_;
+    const RecordSink &sink_;
+    std::size_t recordCount_ = 0;
     SettingsLayout layout_;
     Place place_ = Place::Outside;
     std::string_view section_; // of the keys being scanned for, in Place::Keys
@@ -218,7 +215,19 @@ bool SettingsLayout::Spliceable(std::span<const SaverKey> keys) const
 
 SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> keys, std::vector<RecordView> &records)
 {
-    return Scanner(text, keys, records).Run();
+    records.clear();
+    // A record takes about 90 bytes as this program writes it.
+    records.reserve(text.size() / 80);
+    const SettingsLayout layout =
+        ScanSettings(text, keys, [&records](const RecordView &record) { records.push_back(record); });
+    if (!layout.RecordsInOrder)
+        records.clear();
+    return layout;
+}
+
+SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> keys, const RecordSink &sink)
+{
+    return Scanner(text, keys, sink).Run();
 }
 
 std::string_view ValueAt(std::string_view text, const ValueSpot &spot)

@@ -3,6 +3,7 @@
 #include "Settings.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -53,6 +54,11 @@ struct SettingsLayout {
 // Fills records (emptied first) when the records are in order, and finds the
 // keys a save writes.
 SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> keys, std::vector<RecordView> &records);
+
+// The same, handing each record over as it is read instead of collecting
+// them; they stand for the file only if the layout says RecordsInOrder.
+using RecordSink = std::function<void(const RecordView &)>;
+SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> keys, const RecordSink &sink);
 
 // The value a key gives, from where it stands.
 std::string_view ValueAt(std::string_view text, const ValueSpot &spot);

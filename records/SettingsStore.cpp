@@ -15,6 +15,9 @@
 
 namespace {
 
+// Five key lines as this program writes them, with the shortest values.
+constexpr std::size_t ShortestRecordBytes = 60;
+
 FileReadResult ReadSettingsFile(const std::string &path)
 {
     FileReadResult file = ReadFileBytes(path);
@@ -95,10 +98,19 @@ LoadedSettings SettingsStore::Load()
     const FileStamp after = StampOf(files_.Read);
 
     LoadedSettings settings;
-    std::vector<RecordView> views;
     const std::vector<SaverKey> keys = SaverValues{}.Keys();
-    const SettingsLayout layout =
-        file.status == FileReadStatus::Read ? ScanSettings(file.bytes, keys, views) : SettingsLayout{};
+    SettingsLayout layout;
+    if (file.status == FileReadStatus::Read) {
+        // Straight into the list, with room made at once for as many records
+        // as the file could hold: a long history then fills a few large
+        // blocks, and no list of the records is built on the way.
+        const std::size_t room = file.bytes.size() / ShortestRecordBytes;
+        ReserveRecords(room);
+        settings.HighScores.reserve(room);
+        layout = ScanSettings(file.bytes, keys, [&settings](const RecordView &view) {
+            settings.HighScores.push_back(std::make_unique<t_HS>(RecordOf(view)));
+        });
+    }
     if (layout.RecordsInOrder) {
         // The keys begin with the board's three.
         int *const board[] = {&settings.Board.Width, &settings.Board.Height, &settings.Board.Colors};
@@ -110,9 +122,6 @@ LoadedSettings SettingsStore::Load()
         for (std::size_t k = 0; k < std::size(options); ++k)
             if (const auto &spot = layout.Keys[std::size(board) + k].Value)
                 *options[k] = SwitchIsOn(ValueAt(file.bytes, *spot));
-        settings.HighScores.reserve(views.size());
-        for (const RecordView &view : views)
-            settings.HighScores.push_back(std::make_unique<t_HS>(RecordOf(view)));
     } else {
         settings = ReadSettings(TIniFile(files_.Read, std::move(file)));
     }

@@ -3,6 +3,7 @@
 // close request to the end of the program, as main() builds and tears down
 // the four windows. Qt's own start-up is the same for every history, so it
 // stays outside.
+#include "FirstPaint.h"
 #include "MessageBoxes.h"
 #include "SampleRecords.h"
 #include "Settings.h"
@@ -30,22 +31,27 @@ public:
     std::vector<std::string> errors;
 };
 
-// The windows of one run, made and shown the way main() does it.
+// The windows of one run, made and shown the way main() does it: the
+// companions once the main window has been painted.
 class Run {
 public:
     Run(SilentBoxes &boxes, const std::string &path)
     {
         formMain = std::make_unique<TFormMain>(boxes, path, 1);
         FormMain = formMain.get();
-        formStats = std::make_unique<TFormStats>(FormMain->Game, &FormMain->Options);
-        FormStats = formStats.get();
-        formHighScore = std::make_unique<TFormHighScore>(FormMain->Game, FormMain->HighScores);
-        FormHighScore = formHighScore.get();
-        formAnalysis = std::make_unique<TFormAnalysis>(FormMain->Game);
-        FormAnalysis = formAnalysis.get();
-        QObject::connect(FormAnalysis, &TFormAnalysis::HintFound, FormMain, &TFormMain::ShowHint);
+        AfterFirstPaint(*FormMain, [this] {
+            formStats = std::make_unique<TFormStats>(FormMain->Game, &FormMain->Options);
+            FormStats = formStats.get();
+            formHighScore = std::make_unique<TFormHighScore>(FormMain->Game, FormMain->HighScores);
+            FormHighScore = formHighScore.get();
+            formAnalysis = std::make_unique<TFormAnalysis>(FormMain->Game);
+            FormAnalysis = formAnalysis.get();
+            QObject::connect(FormAnalysis, &TFormAnalysis::HintFound, FormMain, &TFormMain::ShowHint);
+        });
         FormMain->show();
-        QCoreApplication::processEvents();
+        // The paint, then the companions built behind it.
+        while (!formAnalysis)
+            QCoreApplication::processEvents();
     }
     Run(const Run &) = delete;
     Run &operator=(const Run &) = delete;
