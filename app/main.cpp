@@ -1,5 +1,6 @@
 #include "ApplicationTitle.h"
 #include "CommandLine.h"
+#include "Language.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
 #include "QtText.h"
@@ -10,6 +11,8 @@
 #include "UnitMain.h"
 #include "UnitStats.h"
 
+#include <QLocale>
+
 #include <cstdint>
 #include <ctime>
 #include <exception>
@@ -17,14 +20,17 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = AnswerBeforeQt(ParseCommandLine(ArgumentsOf(argc, argv))))
+    const Language desktopLanguage = LanguageFor(QLocale());
+    if (const auto status = AnswerBeforeQt(ParseCommandLine(ArgumentsOf(argc, argv), desktopLanguage)))
         return *status;
     QtMessageBoxes boxes;
     PelorixApplication application(argc, argv, boxes);
     // Read again now that Qt has taken its own options out.
-    const CommandLine command = ParseCommandLine(QCoreApplication::arguments());
+    const CommandLine command = ParseCommandLine(QCoreApplication::arguments(), desktopLanguage);
     if (const auto status = Answer(command))
         return *status;
+    Translation translation(command.Lang);
+    translation.Install();
 
     std::unique_ptr<TFormMain> formMain;
     std::unique_ptr<TFormStats> formStats;
