@@ -13,7 +13,7 @@ struct Case {
     bool english;
 };
 
-std::string Run(const std::string &environment, const std::string &options)
+std::string CommandLineIn(const std::string &environment, const std::string &options)
 {
     return "env -u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES " + environment + " " PELORIX_PATH " " + options;
 }
@@ -41,7 +41,7 @@ TEST(DesktopLanguage, HelpSpeaksTheDesktopsLanguageOrTheOneAskedFor)
         {"LANG=C", "--lang=en", true},
     };
     for (const Case &c : cases) {
-        const std::string command = Run(c.environment, std::string("--help ") + c.options);
+        const std::string command = CommandLineIn(c.environment, std::string("--help ") + c.options);
         const ProgramResult result = RunProgram(command);
         EXPECT_EQ(result.Status, 0) << command;
         EXPECT_EQ(result.Out.rfind(c.english ? "Usage: pelorix [options]\n" : "Użycie: pelorix [opcje]\n", 0), 0u)
@@ -51,7 +51,7 @@ TEST(DesktopLanguage, HelpSpeaksTheDesktopsLanguageOrTheOneAskedFor)
 
 TEST(DesktopLanguage, ABadLangEndsTheProgramWithStatusTwo)
 {
-    const ProgramResult result = RunProgram(Run("LANG=en_US.UTF-8", "--lang fr 2>&1"));
+    const ProgramResult result = RunProgram(CommandLineIn("LANG=en_US.UTF-8", "--lang fr 2>&1"));
     EXPECT_EQ(result.Status, 2);
     EXPECT_EQ(result.Out, "pelorix: Bad value for --lang: 'fr'; pl or en is expected.\nTry 'pelorix --help'.\n");
 }

@@ -67,6 +67,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !analysis->Searching(); }, 30000));
         const int par = analysis->LabelPar->text().section(u' ', -1).toInt();
         ASSERT_GT(par, 0) << analysis->LabelPar->text().toStdString();
+        form->Game.CurX = -1;
         form->FormMouseMove(BoardLeft + 1, BoardTop + 1);
         look("par found, pointer on the board");
 
