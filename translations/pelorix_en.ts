@@ -247,7 +247,7 @@ The record beaten was: %2</translation>
     </message>
     <message>
         <source>Kolorki</source>
-        <translation>Colours</translation>
+        <translation>Stats</translation>
     </message>
     <message>
         <source>Wyniki</source>

@@ -175,7 +175,7 @@ TEST(Language, PolishNeedsNoTranslationAndEnglishIsBuiltIn)
     const Translation polish(Language::Polish);
     const Translation english(Language::English);
     EXPECT_EQ(polish.Text("TFormMain", "Kolorki"), QStringLiteral("Kolorki"));
-    EXPECT_EQ(english.Text("TFormMain", "Kolorki"), QStringLiteral("Colours"));
+    EXPECT_EQ(english.Text("TFormMain", "Kolorki"), QStringLiteral("Stats"));
     EXPECT_EQ(english.Text("TFormMain", "no such text"), QStringLiteral("no such text"));
     EXPECT_EQ(LanguageNamed(QStringLiteral("pl")), Language::Polish);
     EXPECT_EQ(LanguageNamed(QStringLiteral("en")), Language::English);

@@ -5,6 +5,7 @@
 #include "UnitAnalysis.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -64,9 +65,10 @@ protected:
         ASSERT_TRUE(analysis->Searching());
         look("searching the par");
 
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !analysis->Searching(); }, 30000));
-        const int par = analysis->LabelPar->text().section(u' ', -1).toInt();
-        ASSERT_GT(par, 0) << analysis->LabelPar->text().toStdString();
+        // "Par: 123" once found; a percentage does not read as a number.
+        const auto shownPar = [&] { return analysis->LabelPar->text().section(u' ', -1).toInt(); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownPar() > 0; }, 30000)) << analysis->LabelPar->text().toStdString();
+        const int par = shownPar();
         form->Game.CurX = -1;
         form->FormMouseMove(BoardLeft + 1, BoardTop + 1);
         look("par found, pointer on the board");
