@@ -9,7 +9,8 @@ std::string Filled(std::string text, std::initializer_list<int> numbers)
 {
     int mark = 1;
     for (const int number : numbers) {
-        const std::string place = "%" + std::to_string(mark++);
+        std::string place(1, '%');
+        place += std::to_string(mark++);
         if (const auto at = text.find(place); at != std::string::npos)
             text.replace(at, place.size(), std::to_string(number));
     }
