@@ -4,14 +4,48 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <limits>
 
 namespace {
 
 constexpr int BadUsageStatus = 2;
+constexpr qsizetype HelpLineWidth = 79;
 
 const QString ProgramName = QStringLiteral("pelorix");
+
+// The options --help lists, in its order. The value names and descriptions
+// are worded when shown.
+struct Option {
+    QStringList Names;
+    const char *ValueName; // nullptr for an option without a value
+    const char *Description;
+};
+
+const std::array<Option, 5> Options{{
+    {{QStringLiteral("h"), QStringLiteral("help")}, nullptr, QT_TRANSLATE_NOOP("CommandLine", "Pokaż tę pomoc.")},
+    {{QStringLiteral("v"), QStringLiteral("version")}, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Pokaż wersję programu.")},
+    {{QStringLiteral("settings")}, QT_TRANSLATE_NOOP("CommandLine", "plik"),
+     QT_TRANSLATE_NOOP("CommandLine", "Trzymaj wyniki w <plik> zamiast w zwykłym miejscu.")},
+    {{QStringLiteral("seed")}, QT_TRANSLATE_NOOP("CommandLine", "n"),
+     QT_TRANSLATE_NOOP("CommandLine", "Rozdawaj plansze generatora o ziarnie <n> (od 0 do 4294967295) zamiast "
+                                      "ziarna wziętego z zegara.")},
+    {{QStringLiteral("lang")}, "pl|en",
+     QT_TRANSLATE_NOOP("CommandLine", "Graj tym razem po polsku (pl) albo po angielsku (en). Bez tej opcji gra "
+                                      "mówi po angielsku, gdy pulpit jest angielski, a poza tym po polsku.")},
+}};
+
+// Not listed: Qt's parser offers them, and players may still type them.
+const QStringList OtherHelpNames{QStringLiteral("help-all"), QStringLiteral("?")};
+
+bool TakesValue(const QString &name)
+{
+    return std::any_of(Options.begin(), Options.end(),
+                       [&](const Option &option) { return option.ValueName && option.Names.contains(name); });
+}
 
 std::optional<std::uint32_t> SeedFrom(const QString &text)
 {
@@ -26,12 +60,74 @@ std::optional<std::uint32_t> SeedFrom(const QString &text)
     return static_cast<std::uint32_t>(value);
 }
 
-CommandLine Refused(const QString &why)
+CommandLine Refused(CommandLine command, const QString &why)
 {
-    CommandLine command;
     command.Result = CommandLine::Outcome::Refuse;
     command.Text = why;
     return command;
+}
+
+QString Said(const Translation &words, const char *polish)
+{
+    return words.Text("CommandLine", polish);
+}
+
+// The description broken into lines that end by HelpLineWidth, each after
+// the first indented to the column where it starts.
+QString Wrapped(const QString &text, qsizetype indent)
+{
+    QString wrapped;
+    qsizetype column = indent;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (column > indent && column + 1 + word.size() > HelpLineWidth) {
+            wrapped += u'\n' + QString(indent, u' ');
+            column = indent;
+        } else if (column > indent) {
+            wrapped += u' ';
+            ++column;
+        }
+        wrapped += word;
+        column += word.size();
+    }
+    return wrapped;
+}
+
+QString HelpText(const Translation &words)
+{
+    std::array<QString, Options.size()> heads;
+    qsizetype headWidth = 0;
+    for (std::size_t i = 0; i < Options.size(); ++i) {
+        QStringList names;
+        for (const QString &name : Options[i].Names)
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        heads[i] = QStringLiteral("  ") + names.join(QStringLiteral(", "));
+        if (Options[i].ValueName)
+            heads[i] += QStringLiteral(" <%1>").arg(Said(words, Options[i].ValueName));
+        headWidth = std::max(headWidth, heads[i].size());
+    }
+    const qsizetype indent = headWidth + 2;
+
+    QString text = Said(words, QT_TRANSLATE_NOOP("CommandLine", "Użycie: %1 [opcje]")).arg(ProgramName) + u'\n' +
+                   Said(words, QT_TRANSLATE_NOOP("CommandLine",
+                                                 "Pelorix: usuwaj grupy stykających się kul jednego koloru.")) +
+                   QStringLiteral("\n\n") + Said(words, QT_TRANSLATE_NOOP("CommandLine", "Opcje:")) + u'\n';
+    for (std::size_t i = 0; i < Options.size(); ++i)
+        text += heads[i].leftJustified(indent) + Wrapped(Said(words, Options[i].Description), indent) + u'\n';
+    return text;
+}
+
+// The parser's own messages are English only. It fails without an unknown
+// option only when an option lacks its value or one without a value is given
+// one; the option is the one its message quotes.
+QString ParseErrorText(const QCommandLineParser &parser, const Translation &words)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return Said(words, QT_TRANSLATE_NOOP("CommandLine", "Nieznana opcja '%1'."))
+            .arg(parser.unknownOptionNames().first());
+    const QString option = parser.errorText().section(u'\'', 1, -2);
+    if (TakesValue(option.sliced(std::min<qsizetype>(option.size(), 2))))
+        return Said(words, QT_TRANSLATE_NOOP("CommandLine", "Brak wartości po '%1'.")).arg(option);
+    return Said(words, QT_TRANSLATE_NOOP("CommandLine", "Opcja '%1' nie przyjmuje wartości.")).arg(option);
 }
 
 }
@@ -44,57 +140,60 @@ QStringList ArgumentsOf(int argc, char **argv)
     return arguments;
 }
 
-CommandLine ParseCommandLine(const QStringList &arguments)
+CommandLine ParseCommandLine(const QStringList &arguments, Language desktopLanguage)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Pelorix: remove groups of touching balls of one colour."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QStringLiteral("Keep the results in <file> instead of the usual place."),
-                                      QStringLiteral("file"));
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Deal the boards of generator seed <n> (0 to 4294967295) "
-                                                 "instead of one taken from the clock."),
-                                  QStringLiteral("n"));
-    parser.addOption(settings);
-    parser.addOption(seed);
+    for (const Option &option : Options)
+        parser.addOption(
+            QCommandLineOption(option.Names, QString(), option.ValueName ? QStringLiteral("value") : QString()));
+    parser.addOption(QCommandLineOption(OtherHelpNames));
+    const bool parsed = parser.parse(arguments);
 
-    if (!parser.parse(arguments)) {
-        CommandLine command = Refused(parser.errorText());
+    CommandLine command;
+    const QString lang = QStringLiteral("lang");
+    const std::optional<Language> asked = parser.isSet(lang) ? LanguageNamed(parser.value(lang)) : std::nullopt;
+    command.Lang = asked.value_or(desktopLanguage);
+    const Translation words(command.Lang);
+
+    if (!parsed) {
+        command = Refused(command, ParseErrorText(parser, words));
         if (!parser.unknownOptionNames().isEmpty())
             command.Result = CommandLine::Outcome::UnknownOption;
         return command;
     }
-
-    CommandLine command;
-    // The parser offers --help-all besides; Qt's own options are Qt's to explain.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(OtherHelpNames.first())) {
         command.Result = CommandLine::Outcome::Print;
-        // Without an application object the parser cannot know the program's name.
-        command.Text = parser.helpText().replace(QStringLiteral("<executable_name>"), ProgramName);
+        command.Text = HelpText(words);
         return command;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         command.Result = CommandLine::Outcome::Print;
         command.Text = QStringLiteral("Pelorix " PELORIX_VERSION "\n");
         return command;
     }
     if (!parser.positionalArguments().isEmpty())
-        return Refused(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return Refused(command, Said(words, QT_TRANSLATE_NOOP("CommandLine", "Nieoczekiwany argument '%1'."))
+                                    .arg(parser.positionalArguments().first()));
+    if (parser.isSet(lang) && !asked)
+        return Refused(command,
+                       Said(words, QT_TRANSLATE_NOOP("CommandLine", "Zła wartość --lang: '%1'; oczekiwane pl albo en."))
+                           .arg(parser.value(lang)));
+    const QString settings = QStringLiteral("settings");
     if (parser.isSet(settings)) {
         const QString file = parser.value(settings);
         if (file.isEmpty())
-            return Refused(QStringLiteral("--settings needs the name of a file."));
+            return Refused(command, Said(words, QT_TRANSLATE_NOOP("CommandLine", "--settings wymaga nazwy pliku.")));
         command.SettingsFile = ToStdString(file);
     }
+    const QString seed = QStringLiteral("seed");
     if (parser.isSet(seed)) {
         const QString text = parser.value(seed);
         command.Seed = SeedFrom(text);
         if (!command.Seed)
-            return Refused(QStringLiteral("Bad value for --seed: '%1'; a whole number from 0 to 4294967295 is "
-                                          "expected.")
-                               .arg(text));
+            return Refused(command, Said(words, QT_TRANSLATE_NOOP("CommandLine",
+                                                                  "Zła wartość --seed: '%1'; oczekiwana liczba "
+                                                                  "całkowita od 0 do 4294967295."))
+                                        .arg(text));
     }
     return command;
 }
@@ -111,8 +210,9 @@ std::optional<int> Answer(const CommandLine &command)
     case CommandLine::Outcome::UnknownOption:
         break;
     }
-    const QString message =
-        ProgramName + QStringLiteral(": ") + command.Text + QStringLiteral("\nTry 'pelorix --help'.\n");
+    const Translation words(command.Lang);
+    const QString message = ProgramName + QStringLiteral(": ") + command.Text + u'\n' +
+                            Said(words, QT_TRANSLATE_NOOP("CommandLine", "Spróbuj 'pelorix --help'.")) + u'\n';
     std::fputs(message.toLocal8Bit().constData(), stderr);
     return BadUsageStatus;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,15 +22,18 @@ struct CommandLine {
 
     Outcome Result = Outcome::Play;
     QString Text;
+    // What the player reads: the language --lang names, else the desktop's.
+    Language Lang = Language::Polish;
     std::optional<std::string> SettingsFile;
     std::optional<std::uint32_t> Seed;
 };
 
 QStringList ArgumentsOf(int argc, char **argv);
 
-// The arguments, program name first. Needs no application object, so help,
-// version and bad values are answered before Qt looks for a display.
-CommandLine ParseCommandLine(const QStringList &arguments);
+// The arguments, program name first; the texts are worded in the language of
+// the desktop unless --lang names another. Needs no application object, so
+// help, version and bad values are answered before Qt looks for a display.
+CommandLine ParseCommandLine(const QStringList &arguments, Language desktopLanguage);
 
 // Shows what the command line asks to show; gives the exit status when the
 // program is to end, nothing when the game should start.

@@ -1,6 +1,7 @@
 #include "ApplicationTitle.h"
 #include "CommandLine.h"
 #include "FirstPaint.h"
+#include "Language.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
 #include "QtText.h"
@@ -12,6 +13,8 @@
 #include "UnitMain.h"
 #include "UnitStats.h"
 
+#include <QLocale>
+
 #include <cstdint>
 #include <ctime>
 #include <exception>
@@ -20,14 +23,17 @@
 int main(int argc, char *argv[])
 {
     ConnectStandardStreams();
-    if (const auto status = AnswerBeforeQt(ParseCommandLine(ArgumentsOf(argc, argv))))
+    const Language desktopLanguage = LanguageFor(QLocale());
+    if (const auto status = AnswerBeforeQt(ParseCommandLine(ArgumentsOf(argc, argv), desktopLanguage)))
         return *status;
     QtMessageBoxes boxes;
     PelorixApplication application(argc, argv, boxes);
     // Read again now that Qt has taken its own options out.
-    const CommandLine command = ParseCommandLine(QCoreApplication::arguments());
+    const CommandLine command = ParseCommandLine(QCoreApplication::arguments(), desktopLanguage);
     if (const auto status = Answer(command))
         return *status;
+    Translation translation(command.Lang);
+    translation.Install();
 
     std::unique_ptr<TFormMain> formMain;
     std::unique_ptr<TFormStats> formStats;

@@ -2,6 +2,7 @@
 
 #include "QtText.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -21,7 +22,7 @@ void ShowWithOk(QMessageBox::Icon icon, const std::string &caption, const std::s
 {
     QMessageBox box;
     Prepare(box, icon, caption, text);
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(QCoreApplication::translate("QtMessageBoxes", "OK"), QMessageBox::AcceptRole));
     box.exec();
 }
 
@@ -36,8 +37,8 @@ bool QtMessageBoxes::AskYesNo(const std::string &caption, const std::string &tex
 {
     QMessageBox box;
     Prepare(box, QMessageBox::NoIcon, caption, text);
-    QPushButton *yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(QCoreApplication::translate("QtMessageBoxes", "Tak"), QMessageBox::YesRole);
+    box.addButton(QCoreApplication::translate("QtMessageBoxes", "Nie"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.exec();
     return box.clickedButton() == yes;

@@ -2,7 +2,7 @@
 
 #include "MessageBoxes.h"
 
-// Application-modal message boxes with Polish button labels.
+// Application-modal message boxes, their buttons in the player's language.
 class QtMessageBoxes : public MessageBoxes {
 public:
     void Info(const std::string &caption, const std::string &text) override;

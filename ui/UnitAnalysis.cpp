@@ -42,11 +42,11 @@ QLabel *MakeLabel(QWidget &parent, const char *name, int top)
 TFormAnalysis::TFormAnalysis(const GameState &g, AnalysisLimits limits) :
     LabelPar(MakeLabel(*this, "LabelPar", ParTop)), LabelScore(MakeLabel(*this, "LabelScore", ScoreTop)),
     LabelVerdict(MakeLabel(*this, "LabelVerdict", VerdictTop)),
-    ButtonHint(new QPushButton(QStringLiteral("Podpowiedź"), this)), game(g),
+    ButtonHint(new QPushButton(tr("Podpowiedź"), this)), game(g),
     analysis(g, limits, [this](const SolverMove &move) { emit HintFound(move.Col, move.Row); }),
     poll(new QTimer(this))
 {
-    SetUpCompanion(*this, QStringLiteral("Analiza"), ClientWidth, ClientHeight);
+    SetUpCompanion(*this, tr("Analiza"), ClientWidth, ClientHeight);
     ButtonHint->setObjectName(QStringLiteral("ButtonHint"));
     ButtonHint->setGeometry(Left, ButtonTop, ButtonWidth, ButtonHeight);
     poll->setInterval(PollMilliseconds);
@@ -107,7 +107,7 @@ void TFormAnalysis::KeepPolling()
 void TFormAnalysis::Refresh()
 {
     LabelPar->setText(ParText());
-    LabelScore->setText(QStringLiteral("Wynik: %1").arg(game.Points));
+    LabelScore->setText(tr("Wynik: %1").arg(game.Points));
     LabelVerdict->setText(VerdictText());
     ButtonHint->setEnabled(analysis.HasDeal() && !game.GameOver && !analysis.HintSearching());
 }
@@ -115,11 +115,11 @@ void TFormAnalysis::Refresh()
 QString TFormAnalysis::ParText() const
 {
     if (const auto par = analysis.Par())
-        return QStringLiteral("Par: %1").arg(*par);
+        return tr("Par: %1").arg(*par);
     if (!analysis.HasDeal() || !Searching())
-        return QStringLiteral("Par: –");
+        return tr("Par: –");
     const double progress = analysis.ParSearching() ? analysis.Progress() : 0.0;
-    return QStringLiteral("Par: liczę… %1%").arg(static_cast<int>(std::floor(progress * 100.0)));
+    return tr("Par: liczę… %1%").arg(static_cast<int>(std::floor(progress * 100.0)));
 }
 
 QString TFormAnalysis::VerdictText() const
@@ -128,6 +128,6 @@ QString TFormAnalysis::VerdictText() const
     if (!par || !game.GameOver)
         return {};
     if (game.Points >= *par)
-        return QStringLiteral("Par osiągnięty!");
-    return QStringLiteral("Do paru zabrakło %1 pkt.").arg(*par - game.Points);
+        return tr("Par osiągnięty!");
+    return tr("Do paru zabrakło %1 pkt.").arg(*par - game.Points);
 }

@@ -117,19 +117,18 @@ TFormHighScore::TFormHighScore(const GameState &g, const HighScoreList &h)
       StringGridRes(nullptr), game(g), highScores(h), model(new HighScoreTableModel(this))
 {
     StringGridRes = MakeGrid(*this, *model);
-    SetUpCompanion(*this, QStringLiteral("Rekordy"), ClientWidth, ClientHeight);
+    SetUpCompanion(*this, tr("Rekordy"), ClientWidth, ClientHeight);
 
     QFont bold = LabelLevel->font();
     bold.setBold(true);
     LabelLevel->setFont(bold);
-    LabelUkladCap->setText(QStringLiteral("Układ planszy:"));
+    LabelUkladCap->setText(tr("Układ planszy:"));
     LabelLevel->setText(QStringLiteral("15x15x4"));
-    LabelCount->setText(QStringLiteral("Rozegrane gry: 1000"));
+    LabelCount->setText(GamesPlayedText(1000));
     PlaceLabels();
 
     const std::array<QString, HighScoreTableModel::ColumnCount> headers{
-        QStringLiteral("Nr"), QStringLiteral("Punkty"), QStringLiteral("Ruchy"), QStringLiteral("Kombo"),
-        QStringLiteral("Bonus")};
+        tr("Nr"), tr("Punkty"), tr("Ruchy"), tr("Kombo"), tr("Bonus")};
     for (std::size_t i = 0; i < headers.size(); ++i)
         model->setHeaderData(static_cast<int>(i), Qt::Horizontal, headers[i]);
 }
@@ -152,6 +151,11 @@ void TFormHighScore::RecordsReplaced()
     update();
 }
 
+QString TFormHighScore::GamesPlayedText(std::size_t count)
+{
+    return tr("Rozegrane gry: %1").arg(count);
+}
+
 void TFormHighScore::PlaceLabels()
 {
     PlaceCaptions({{LabelUkladCap, UkladCapPlace}, {LabelLevel, LevelPlace}, {LabelCount, CountPlace}});
@@ -167,7 +171,7 @@ void TFormHighScore::paintEvent(QPaintEvent *)
 // changes nothing, so paints never feed themselves.
 void TFormHighScore::FormPaint()
 {
-    LabelCount->setText(QStringLiteral("Rozegrane gry: ") + QString::number(highScores.size()));
+    LabelCount->setText(GamesPlayedText(highScores.size()));
     const std::string dims = game.LayoutText();
     LabelLevel->setText(ToQString(dims));
     PlaceLabels();

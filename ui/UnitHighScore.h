@@ -37,6 +37,7 @@ protected:
 private:
     void FormPaint();
     void PlaceLabels();
+    static QString GamesPlayedText(std::size_t count);
 
     const GameState &game;
     const HighScoreList &highScores;

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -108,6 +109,11 @@ int ReadEdit(const QLineEdit *edit, int fallback)
     return StrToIntDef(ToStdString(edit->text()), fallback);
 }
 
+std::string Worded(const char *context, const char *polish)
+{
+    return ToStdString(QCoreApplication::translate(context, polish));
+}
+
 }
 
 TFormMain::TFormMain(MessageBoxes &boxes, SettingsFiles settingsFiles, std::uint32_t seed) :
@@ -173,7 +179,7 @@ void TFormMain::CreateControls()
 
     // Created in tab order, which is the order focus moves in.
     EditWidth = MakeEdit(this, MainLayout::EditWidth, QStringLiteral("15"));
-    ButtonStart = MakeButton(this, MainLayout::ButtonStart, QStringLiteral("Start"));
+    ButtonStart = MakeButton(this, MainLayout::ButtonStart, tr("Start"));
     EditHeight = MakeEdit(this, MainLayout::EditHeight, QStringLiteral("15"));
     EditColors = MakeEdit(this, MainLayout::EditColors, QStringLiteral("4"));
     EditPos = MakeEdit(this, MainLayout::EditPos, QStringLiteral("EditPos"));
@@ -185,12 +191,12 @@ void TFormMain::CreateControls()
     listFont.setPixelSize(12);
     ComboBoxLevel->setFont(listFont);
     for (const LevelPreset &preset : LevelPresets)
-        ComboBoxLevel->addItem(QString::fromUtf8(preset.Item));
+        ComboBoxLevel->addItem(QCoreApplication::translate("LevelPresets", preset.Item));
     ComboBoxLevel->setCurrentIndex(-1);
 
-    ButtonPrev = MakeButton(this, MainLayout::ButtonPrev, QStringLiteral("Cofnij"));
-    ButtonStats = MakeButton(this, MainLayout::ButtonStats, QStringLiteral("Kolorki"));
-    ButtonHighScore = MakeButton(this, MainLayout::ButtonHighScore, QStringLiteral("Wyniki"));
+    ButtonPrev = MakeButton(this, MainLayout::ButtonPrev, tr("Cofnij"));
+    ButtonStats = MakeButton(this, MainLayout::ButtonStats, tr("Kolorki"));
+    ButtonHighScore = MakeButton(this, MainLayout::ButtonHighScore, tr("Wyniki"));
 
     QWidget::setTabOrder(EditWidth, ButtonStart);
     QWidget::setTabOrder(ButtonStart, EditHeight);
@@ -201,10 +207,10 @@ void TFormMain::CreateControls()
     QWidget::setTabOrder(ButtonPrev, ButtonStats);
     QWidget::setTabOrder(ButtonStats, ButtonHighScore);
 
-    Label1 = MakeLabel(this, MainLayout::Label1, QStringLiteral("Szerokość:"), topLeft);
-    Label2 = MakeLabel(this, MainLayout::Label2, QStringLiteral("Wysokość:"), topLeft);
-    Label3 = MakeLabel(this, MainLayout::Label3, QStringLiteral("Kolorów:"), topLeft);
-    Label4 = MakeLabel(this, MainLayout::Label4, QStringLiteral("Układ planszy:"), topLeft);
+    Label1 = MakeLabel(this, MainLayout::Label1, tr("Szerokość:"), topLeft);
+    Label2 = MakeLabel(this, MainLayout::Label2, tr("Wysokość:"), topLeft);
+    Label3 = MakeLabel(this, MainLayout::Label3, tr("Kolorów:"), topLeft);
+    Label4 = MakeLabel(this, MainLayout::Label4, tr("Układ planszy:"), topLeft);
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         label->adjustSize();
 
@@ -225,32 +231,32 @@ void TFormMain::CreatePanel()
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     const LabelLook counter{13, true, std::nullopt};
     const LabelLook score{19, true, TColor{0x0000FF}};
-    Label6 = MakeLabel(Panel1, MainLayout::Label6, QStringLiteral("Liczba ruchów"), centred);
+    Label6 = MakeLabel(Panel1, MainLayout::Label6, tr("Liczba ruchów"), centred);
     LabelMoves = MakeLabel(Panel1, MainLayout::LabelMoves, QStringLiteral("0"), centred, counter);
-    Label7 = MakeLabel(Panel1, MainLayout::Label7, QStringLiteral("Punkty za ruch"), centred);
+    Label7 = MakeLabel(Panel1, MainLayout::Label7, tr("Punkty za ruch"), centred);
     LabelTmpPkt = MakeLabel(Panel1, MainLayout::LabelTmpPkt, QStringLiteral("0"), centred,
                             {13, true, TColor{0xFF0000}});
-    Label8 = MakeLabel(Panel1, MainLayout::Label8, QStringLiteral("Najlepszy ruch"), centred);
+    Label8 = MakeLabel(Panel1, MainLayout::Label8, tr("Najlepszy ruch"), centred);
     LabelBestMove = MakeLabel(Panel1, MainLayout::LabelBestMove, QStringLiteral("0"), centred,
                               {13, true, TColor{0x008080}});
-    Label5 = MakeLabel(Panel1, MainLayout::Label5, QStringLiteral("Wynik"), centred, score);
+    Label5 = MakeLabel(Panel1, MainLayout::Label5, tr("Wynik"), centred, score);
     LabelPoints = MakeLabel(Panel1, MainLayout::LabelPoints, QStringLiteral("123456"), centred, score);
 }
 
 void TFormMain::CreateMenu()
 {
     PopupMenu1 = new QMenu(this);
-    Cofnij1 = MakeMenuItem(PopupMenu1, this, QStringLiteral("Cofnij"), Qt::CTRL | Qt::Key_Z);
-    Statystyki1 = MakeMenuItem(PopupMenu1, this, QStringLiteral("Statystyki"), Qt::CTRL | Qt::Key_S);
-    Rekordy = MakeMenuItem(PopupMenu1, this, QStringLiteral("Rekordy"), Qt::CTRL | Qt::Key_A);
+    Cofnij1 = MakeMenuItem(PopupMenu1, this, tr("Cofnij"), Qt::CTRL | Qt::Key_Z);
+    Statystyki1 = MakeMenuItem(PopupMenu1, this, tr("Statystyki"), Qt::CTRL | Qt::Key_S);
+    Rekordy = MakeMenuItem(PopupMenu1, this, tr("Rekordy"), Qt::CTRL | Qt::Key_A);
     PopupMenu1->addSeparator();
-    SymbolsItem = PopupMenu1->addAction(QStringLiteral("Symbole na kulach"));
+    SymbolsItem = PopupMenu1->addAction(tr("Symbole na kulach"));
     SymbolsItem->setCheckable(true);
     // The one way in for a player without a mouse, so it has a key of its own.
-    KeyboardItem = MakeMenuItem(PopupMenu1, this, QStringLiteral("Gra klawiaturą"), Qt::CTRL | Qt::Key_G);
+    KeyboardItem = MakeMenuItem(PopupMenu1, this, tr("Gra klawiaturą"), Qt::CTRL | Qt::Key_G);
     KeyboardItem->setCheckable(true);
     PopupMenu1->addSeparator();
-    Analiza1 = MakeMenuItem(PopupMenu1, this, QStringLiteral("Analiza"), Qt::CTRL | Qt::Key_H);
+    Analiza1 = MakeMenuItem(PopupMenu1, this, tr("Analiza"), Qt::CTRL | Qt::Key_H);
 }
 
 void TFormMain::ConnectHandlers()
@@ -288,7 +294,7 @@ void TFormMain::KeepInputForWindow()
 void TFormMain::ButtonStartClick()
 {
     if (!Game.GameOver && Game.Moves != 0 &&
-        !boxes.AskYesNo("Uwaga!", "Czy chcesz rozpocząć nową grę?"))
+        !boxes.AskYesNo(ToStdString(tr("Uwaga!")), ToStdString(tr("Czy chcesz rozpocząć nową grę?"))))
         return;
     // The model cuts the values to what the board and the palettes hold; the
     // boxes keep the text as typed.
@@ -412,7 +418,7 @@ void TFormMain::DrawBoard(TCanvas &canvas)
     LabelPoints->setText(QString::number(Game.Points));
     LabelMoves->setText(QString::number(Game.Moves));
     if (Game.GameOver)
-        LabelTmpPkt->setText(QStringLiteral("KONIEC"));
+        LabelTmpPkt->setText(tr("KONIEC"));
     LabelBestMove->setText(QString::number(Game.BestMove));
 }
 
@@ -518,7 +524,7 @@ void TFormMain::BoardChanged(BoardChange change)
 
 void TFormMain::GameEnded(int bonus)
 {
-    ReportGameEnd(boxes, HighScores, Game.LayoutText(), Game.Points, Game.BestMove, Game.Moves, bonus);
+    ReportGameEnd(boxes, HighScores, Game.LayoutText(), Game.Points, Game.BestMove, Game.Moves, bonus, Worded);
     // Saved now, so that no finished game is lost if the program never gets
     // to close normally.
     SaveResults();

@@ -45,7 +45,7 @@ TFormStats::TFormStats(const GameState &g, const PlayerOptions *o)
       LabelColor3(MakeLabel(*this, 3)), LabelColor4(MakeLabel(*this, 4)), LabelColor5(MakeLabel(*this, 5)),
       game(g), options(o)
 {
-    SetUpCompanion(*this, QStringLiteral("Statystyki"), ClientWidth, ClientHeight);
+    SetUpCompanion(*this, tr("Statystyki"), ClientWidth, ClientHeight);
 }
 
 std::array<QLabel *, 6> TFormStats::Labels() const

@@ -1,4 +1,4 @@
-// Guards the command-line options: the values they give, the texts they show and the exit status of a bad one.
+// Guards the command-line options: the values they give, the texts they show in either language and the exit status of a bad one.
 #include "CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +9,12 @@ namespace {
 
 using Outcome = CommandLine::Outcome;
 
-CommandLine Parse(std::initializer_list<const char *> options)
+CommandLine Parse(std::initializer_list<const char *> options, Language desktop = Language::Polish)
 {
     QStringList arguments{QStringLiteral("/usr/games/pelorix")};
     for (const char *option : options)
         arguments << QString::fromUtf8(option);
-    return ParseCommandLine(arguments);
+    return ParseCommandLine(arguments, desktop);
 }
 
 struct PlayCase {
@@ -53,14 +53,36 @@ TEST(CommandLine, VersionAndHelpAreShownOnStandardOutput)
         EXPECT_EQ(Answer(command), 0) << option;
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "Pelorix 1.4\n") << option;
     }
-    for (const char *option : {"--help", "-h", "--help-all"}) {
-        const CommandLine command = Parse({option, "--seed", "bad"});
-        EXPECT_EQ(command.Result, Outcome::Print) << option;
+    struct HelpCase {
+        Language desktop;
+        std::initializer_list<const char *> options;
+        std::initializer_list<const char *> parts;
+    };
+    const std::initializer_list<const char *> polish{"Użycie: pelorix [opcje]", "--settings <plik>", "--seed <n>",
+                                                     "-v, --version", "--lang <pl|en>", "Pokaż tę pomoc."};
+    const std::initializer_list<const char *> english{"Usage: pelorix [options]", "--settings <file>", "--seed <n>",
+                                                      "-v, --version", "--lang <pl|en>", "Show this help."};
+    const HelpCase cases[] = {
+        {Language::Polish, {"--help", "--seed", "bad"}, polish},
+        {Language::Polish, {"-h"}, polish},
+        {Language::Polish, {"--help-all"}, polish},
+        {Language::English, {"--help"}, english},
+        {Language::English, {"--help", "--lang", "pl"}, polish},
+        {Language::Polish, {"--lang=en", "-h"}, english},
+        {Language::English, {"--help", "--lang", "xx"}, english},
+    };
+    for (const HelpCase &c : cases) {
+        const std::string what = QStringList(c.options.begin(), c.options.end()).join(' ').toStdString() +
+                                 (c.desktop == Language::English ? " on an English desktop" : "");
+        const CommandLine command = Parse(c.options, c.desktop);
+        EXPECT_EQ(command.Result, Outcome::Print) << what;
         testing::internal::CaptureStdout();
-        EXPECT_EQ(AnswerBeforeQt(command), 0) << option;
+        EXPECT_EQ(AnswerBeforeQt(command), 0) << what;
         const std::string help = testing::internal::GetCapturedStdout();
-        for (const char *part : {"Usage: pelorix [options]", "--settings <file>", "--seed <n>", "--version"})
-            EXPECT_NE(help.find(part), std::string::npos) << option << " lacks " << part << " in:\n" << help;
+        for (const char *part : c.parts)
+            EXPECT_NE(help.find(part), std::string::npos) << what << " lacks " << part << " in:\n" << help;
+        for (const QString &line : QString::fromStdString(help).split(u'\n'))
+            EXPECT_LE(line.size(), 79) << what << ": too long a line: " << line.toStdString();
     }
 }
 
@@ -84,6 +106,11 @@ TEST(CommandLine, BadValuesAreRefusedWithStatusTwo)
         {{"--settings", ""}, "--settings"},
         {{"--settings"}, "--settings"},
         {{"extra"}, "'extra'"},
+        {{"--lang", "fr"}, "'fr'"},
+        {{"--lang", "EN"}, "'EN'"},
+        {{"--lang="}, "--lang"},
+        {{"--lang"}, "--lang"},
+        {{"--version=2"}, "--version"},
     };
     for (const RefusedCase &c : cases) {
         const CommandLine command = Parse(c.options);
@@ -107,12 +134,69 @@ TEST(CommandLine, UnknownOptionWaitsForQtToTakeItsOwn)
         EXPECT_EQ(AnswerBeforeQt(command), std::nullopt) << *options.begin();
         testing::internal::CaptureStderr();
         EXPECT_EQ(Answer(command), 2) << *options.begin();
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("Unknown option"), std::string::npos);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("Nieznana opcja"), std::string::npos);
     }
     const CommandLine afterQt = ParseCommandLine({QStringLiteral("pelorix"), QStringLiteral("--seed"),
-                                                  QStringLiteral("5")});
+                                                  QStringLiteral("5")},
+                                                 Language::Polish);
     EXPECT_EQ(afterQt.Result, Outcome::Play);
     EXPECT_EQ(afterQt.Seed, 5u);
+}
+
+struct LanguageCase {
+    std::initializer_list<const char *> options;
+    Language desktop;
+    Language chosen;
+};
+
+TEST(CommandLine, LangOverridesTheDesktopForOneRun)
+{
+    const LanguageCase cases[] = {
+        {{}, Language::Polish, Language::Polish},
+        {{}, Language::English, Language::English},
+        {{"--lang", "en"}, Language::Polish, Language::English},
+        {{"--lang=pl"}, Language::English, Language::Polish},
+        {{"--lang", "pl", "--seed", "3"}, Language::Polish, Language::Polish},
+    };
+    for (const LanguageCase &c : cases) {
+        const CommandLine command = Parse(c.options, c.desktop);
+        const std::string what = QStringList(c.options.begin(), c.options.end()).join(' ').toStdString();
+        EXPECT_EQ(command.Result, Outcome::Play) << what;
+        EXPECT_EQ(command.Lang, c.chosen) << what;
+    }
+}
+
+struct MessageCase {
+    std::initializer_list<const char *> options;
+    Language desktop;
+    std::initializer_list<const char *> parts;
+};
+
+TEST(CommandLine, RefusalsSpeakThePlayersLanguage)
+{
+    const MessageCase cases[] = {
+        {{"--seed", "x"}, Language::Polish, {"Zła wartość --seed: 'x'", "Spróbuj 'pelorix --help'."}},
+        {{"--seed", "x"}, Language::English, {"Bad value for --seed: 'x'", "Try 'pelorix --help'."}},
+        {{"--seed", "x", "--lang", "en"}, Language::Polish, {"Bad value for --seed", "Try 'pelorix --help'."}},
+        {{"--lang", "fr"}, Language::English, {"Bad value for --lang: 'fr'; pl or en is expected."}},
+        {{"--lang", "fr"}, Language::Polish, {"Zła wartość --lang: 'fr'; oczekiwane pl albo en."}},
+        {{"--settings"}, Language::English, {"Missing value after '--settings'."}},
+        {{"--settings"}, Language::Polish, {"Brak wartości po '--settings'."}},
+        {{"--help=1"}, Language::English, {"Option '--help' takes no value."}},
+        {{"--bogus", "--lang", "en"}, Language::Polish, {"Unknown option 'bogus'."}},
+        {{"--bogus"}, Language::Polish, {"Nieznana opcja 'bogus'."}},
+        {{"two"}, Language::English, {"Unexpected argument 'two'."}},
+        {{"--settings="}, Language::English, {"--settings needs the name of a file."}},
+    };
+    for (const MessageCase &c : cases) {
+        const CommandLine command = Parse(c.options, c.desktop);
+        const std::string what = QStringList(c.options.begin(), c.options.end()).join(' ').toStdString();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Answer(command), 2) << what;
+        const std::string message = testing::internal::GetCapturedStderr();
+        for (const char *part : c.parts)
+            EXPECT_NE(message.find(part), std::string::npos) << what << " lacks " << part << " in: " << message;
+    }
 }
 
 }

@@ -59,6 +59,13 @@ message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/
   status=$?
 [ "$status" -eq 2 ] || fail "a bad --seed ended with status $status"
 grep -q "'many'" <<<"$message" || fail "a bad --seed gave the message: $message"
+# The English is built into the program: no file of the package holds it.
+for lang in pl en; do
+  usage=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/pelorix" --lang "$lang" --help | head -n 1)
+  expected="Użycie: pelorix [opcje]"
+  [ "$lang" = en ] && expected="Usage: pelorix [options]"
+  [ "$usage" = "$expected" ] || fail "--lang $lang --help began with \"$usage\""
+done
 solved=$("$root/usr/games/pelorix-solver" 5x4x3 1 --nodes 2000) || fail "the installed pelorix-solver failed"
 grep -q '^score [0-9]' <<<"$solved" || fail "pelorix-solver printed: $solved"
 echo "PASS: the package holds the game, its desktop entry, icons and metainfo, and lintian finds no error"

@@ -112,3 +112,21 @@ TEST_F(GameEndReportTest, EachGameJoinsTheNextComparison)
 }
 
 }
+
+TEST_F(GameEndReportTest, EveryTextGoesThroughTheWordingAndGetsItsNumbers)
+{
+    // Numbers may stand in any order in another language.
+    const Wording wording = [](const char *context, const char *polish) {
+        const std::string text = polish;
+        if (text.starts_with("GRATULACJE!"))
+            return std::string(context) + ": %2 -> %1";
+        return std::string(context) + ": " + text;
+    };
+    RecordingBoxes boxes;
+    ReportGameEnd(boxes, highScores, "5x5x3", 49, 12, 8, 19, wording);
+    EXPECT_EQ(boxes.shown, (std::vector<Box>{{"info", "GameEndReport: Bonus", "GameEndReport: Bonus: 19"},
+                                             {"info", "GameEndReport: Nowy rekord", "GameEndReport: 0 -> 49"},
+                                             {"info", "GameEndReport: Najlepszy ruch", "GameEndReport: 0 -> 12"}}));
+    ASSERT_EQ(highScores.size(), 1u);
+    EXPECT_EQ(highScores.back()->Points, 49);
+}
