@@ -11,7 +11,7 @@ source "$(dirname "$0")/../support/windows-game.sh"
 
 play() {
   start_windows_desktop
-  start_windows_game "$work/pelorix.exe"
+  start_windows_game "$work/pelorix.exe" --lang pl
   play_stored_game ""
   # Keyboard play on: saved when the program ends, not at the end of a game.
   xdotool windowfocus --sync "$(wait_for_window "$MainTitle")" key --clearmodifiers ctrl+g

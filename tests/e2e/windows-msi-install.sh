@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the MSI in a new Wine prefix, plays a game in the installed copy,
+# Installs the MSI in a new Wine prefix, plays a game in English in the installed copy,
 # removes it again, and checks that the record stays in the user's own
 # %APPDATA%\Pelorix\pelorix.INI while the program's files go.
 # Usage: windows-msi-install.sh PATH-TO-MSI
@@ -36,8 +36,15 @@ install_play_remove() { # msi
   mkdir -p "$(dirname "$own")"
   store_small_layout
   mv "$work/pelorix.INI" "$own"
-  start_windows_game "$folder/pelorix.exe"
-  play_stored_game ""
+  # In English, so the installed program shows it carries its translation.
+  start_windows_game "$folder/pelorix.exe" --lang en
+  local main
+  main=$(wait_for_window "$MainTitle") || fail "the main window did not open"
+  xdotool windowfocus --sync "$main"
+  play_two_by_one "$main"
+  answer_box "Bonus"
+  answer_box "New record"
+  answer_box "Best move"
   wmctrl -c "$MainTitle"
   wait_for_windows_game
   [ ! -e "$folder/pelorix.INI" ] || fail "the installed copy wrote beside itself"

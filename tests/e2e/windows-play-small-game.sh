@@ -11,7 +11,7 @@ source "$(dirname "$0")/../support/windows-game.sh"
 
 play() {
   start_windows_desktop
-  start_windows_game "$work/pelorix.exe"
+  start_windows_game "$work/pelorix.exe" --lang pl
   play_stored_game ""
   wmctrl -c "$MainTitle"
   wait_for_windows_game
