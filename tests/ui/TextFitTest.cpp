@@ -110,9 +110,11 @@ TEST_P(TextFit, EveryTextFitsItsControl)
             for (const std::string &cutOff : CutOffs(*window))
                 ADD_FAILURE() << stop << ": " << cutOff;
         // The board starts right of the controls' column.
-        for (const QWidget *control : form->findChildren<QWidget *>())
-            if (!control->isWindow() && control->parentWidget() == form.get())
+        for (const QWidget *control : form->findChildren<QWidget *>()) {
+            if (!control->isWindow() && control->parentWidget() == form.get()) {
                 EXPECT_LE(control->geometry().right(), BoardLeft - 1) << stop << ": " << Named(*control);
+            }
+        }
     });
 }
 
