@@ -55,26 +55,26 @@ void ExpectEnglishWindow(const QWidget &window, const std::string &where)
             ExpectEnglish(item->text(), in + " menu");
 }
 
+// A one-move game on 3 x 1 with one colour, which beats the stored results
+// of that layout: the boxes of a game's end all show.
+void PlayRecordGame(TFormMain &form)
+{
+    form.EditWidth->setText(QStringLiteral("3"));
+    form.EditHeight->setText(QStringLiteral("1"));
+    form.EditColors->setText(QStringLiteral("1"));
+    form.ButtonStartClick();
+    form.Game.CurX = -1;
+    form.FormMouseMove(BoardLeft + 1, BoardTop + 1);
+    form.FormClick();
+    ASSERT_TRUE(form.Game.GameOver);
+}
+
 class English : public WindowTour {
 protected:
     void SetUp() override
     {
         Speak(Language::English);
         WindowTour::SetUp();
-    }
-
-    // A one-move game on 3 x 1 with one colour, which beats the stored
-    // results of that layout: the boxes of a game's end all show.
-    void PlayRecordGame()
-    {
-        form->EditWidth->setText(QStringLiteral("3"));
-        form->EditHeight->setText(QStringLiteral("1"));
-        form->EditColors->setText(QStringLiteral("1"));
-        form->ButtonStartClick();
-        form->Game.CurX = -1;
-        form->FormMouseMove(BoardLeft + 1, BoardTop + 1);
-        form->FormClick();
-        ASSERT_TRUE(form->Game.GameOver);
     }
 };
 
@@ -108,7 +108,7 @@ TEST_F(English, EveryWindowSpeaksEnglishThroughAGame)
 
 TEST_F(English, EveryMessageBoxSpeaksEnglish)
 {
-    PlayRecordGame();
+    PlayRecordGame(*form);
     // A game under way: Start asks first.
     form->Game.GameOver = false;
     form->Game.Moves = 1;
@@ -139,15 +139,20 @@ TEST_F(English, EveryMessageBoxSpeaksEnglish)
     }
 }
 
-TEST_F(English, AFileThatCannotBeWrittenIsToldInEnglish)
+TEST(EnglishErrors, AFileThatCannotBeWrittenIsToldInEnglish)
 {
+    Translation english(Language::English);
+    english.Install();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
     // A folder cannot be made under a plain file, whoever runs the test.
     const QString blocker = folder.filePath(QStringLiteral("plain file"));
     std::ofstream(blocker.toStdString()) << "x";
-    form.reset();
-    form = std::make_unique<TFormMain>(boxes, (blocker + QStringLiteral("/pelorix.INI")).toStdString(), 1);
-    FormMain = form.get();
-    PlayRecordGame();
+    RecordingBoxes boxes;
+    TFormMain form(boxes, (blocker + QStringLiteral("/pelorix.INI")).toStdString(), 1);
+    FormMain = &form;
+    PlayRecordGame(form);
+    FormMain = nullptr;
 
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().kind, "error");
