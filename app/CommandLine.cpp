@@ -204,7 +204,7 @@ std::optional<int> Answer(const CommandLine &command)
     case CommandLine::Outcome::Play:
         return std::nullopt;
     case CommandLine::Outcome::Print:
-        std::fputs(command.Text.toLocal8Bit().constData(), stdout);
+        std::fputs(command.Text.toUtf8().constData(), stdout);
         return 0;
     case CommandLine::Outcome::Refuse:
     case CommandLine::Outcome::UnknownOption:
@@ -213,7 +213,7 @@ std::optional<int> Answer(const CommandLine &command)
     const Translation words(command.Lang);
     const QString message = ProgramName + QStringLiteral(": ") + command.Text + u'\n' +
                             Said(words, QT_TRANSLATE_NOOP("CommandLine", "Spróbuj 'pelorix --help'.")) + u'\n';
-    std::fputs(message.toLocal8Bit().constData(), stderr);
+    std::fputs(message.toUtf8().constData(), stderr);
     return BadUsageStatus;
 }
 

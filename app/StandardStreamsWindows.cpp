@@ -22,6 +22,9 @@ void ConnectStandardStreams()
     const bool err = Connected(STD_ERROR_HANDLE);
     if ((out && err) || !::AttachConsole(ATTACH_PARENT_PROCESS))
         return;
+    // The console shows the bytes in its own code page, which for most
+    // players has no Polish letters.
+    ::SetConsoleOutputCP(CP_UTF8);
     if (!out)
         std::freopen("CONOUT$", "w", stdout);
     if (!err)
