@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 QColor ToQColor(TColor color)
 {
@@ -36,6 +37,28 @@ qreal RatioOf(const QPainter &painter)
     if (toDevice.type() != QTransform::TxScale || toDevice.m11() != toDevice.m22() || toDevice.m11() <= 1)
         return 1;
     return toDevice.m11();
+}
+
+// A board paints hundreds of balls in a handful of sizes and colours; each
+// distinct ball is rasterised once and then copied, which puts exactly the
+// same pixels down as drawing it each time. The images outlive a paint, so
+// they are told apart by ratio too: a window moved to a screen of another
+// ratio gets images of its own at once.
+struct Ball {
+    int width, height;
+    TColor brush, pen;
+    qreal ratio;
+    QImage image;
+};
+
+// Enough for every ball size and colour of a few boards; painting happens on
+// the window thread only.
+constexpr std::size_t MaxCachedBalls = 64;
+
+std::vector<Ball> &CachedBalls()
+{
+    static std::vector<Ball> balls;
+    return balls;
 }
 
 // Calls draw(first row, rows, x) for each run of rows that share the x that
@@ -159,12 +182,15 @@ void TCanvas::FillPolygon(const QPointF *points, int count)
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-const QImage &TCanvas::BallImage(int width, int height)
+const QImage &TCanvas::BallImage(int width, int height) const
 {
+    std::vector<Ball> &balls = CachedBalls();
     for (const Ball &ball : balls)
         if (ball.width == width && ball.height == height && ball.brush == BrushColor && ball.pen == PenColor &&
             ball.ratio == ratio)
             return ball.image;
+    if (balls.size() >= MaxCachedBalls)
+        balls.clear();
 
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -4,7 +4,6 @@
 #include <QImage>
 
 #include <cstdint>
-#include <vector>
 
 class QPainter;
 
@@ -47,22 +46,11 @@ public:
     void DiagonalBar(int left, int top, int size, int width, bool rising);
 
 private:
-    // A board paints hundreds of balls in a handful of sizes and colours;
-    // each distinct ball is rasterised once per canvas and then copied, which
-    // puts exactly the same pixels down as drawing it each time.
-    struct Ball {
-        int width, height;
-        TColor brush, pen;
-        qreal ratio;
-        QImage image;
-    };
-
     int Device(int coordinate) const;
-    const QImage &BallImage(int width, int height);
+    const QImage &BallImage(int width, int height) const;
     void FillPolygon(const QPointF *points, int count);
 
     QPainter &painter;
     // Device pixels per logical pixel; above 1 the painter takes device pixels.
     qreal ratio;
-    std::vector<Ball> balls;
 };
