@@ -84,6 +84,16 @@ public:
         Use(erase);
         canvas.Ellipse(x, y, x + size, y + size);
     }
+    void Triangle(const SymbolBox &box)
+    {
+        Use(false);
+        canvas.Triangle(box.left, box.top, box.size);
+    }
+    void Bar(const SymbolBox &box, int width, bool rising)
+    {
+        Use(false);
+        canvas.DiagonalBar(box.left, box.top, box.size, width, rising);
+    }
 
 private:
     void Use(bool erase)
@@ -95,43 +105,6 @@ private:
     TCanvas &canvas;
     TColor ink, ball, savedBrush, savedPen;
 };
-
-// Calls draw(first row, rows, x) for each run of rows that share the x that
-// xOfRow gives; a board paints hundreds of symbols, so runs are drawn whole.
-template <typename XOfRow, typename Draw>
-void ForEachRun(int rows, XOfRow xOfRow, Draw draw)
-{
-    for (int row = 0; row < rows;) {
-        const int x = xOfRow(row);
-        int end = row + 1;
-        while (end < rows && xOfRow(end) == x)
-            ++end;
-        draw(row, end - row, x);
-        row = end;
-    }
-}
-
-void DrawTriangle(Ink &ink, const SymbolBox &box)
-{
-    // Two pixels wider every two rows: as high as it is wide, and mirrored
-    // exactly about the middle column.
-    ForEachRun(
-        box.size, [&](int row) { return (box.size - 1 - row) / 2; },
-        [&](int row, int rows, int inset) {
-            ink.Block(box.left + inset, box.top + row, box.size - 2 * inset, rows);
-        });
-}
-
-void DrawDiagonalCross(Ink &ink, const SymbolBox &box)
-{
-    const int stroke = std::min(box.stroke + 1, box.size);
-    ForEachRun(
-        box.size, [&](int row) { return row * (box.size - stroke) / (box.size - 1); },
-        [&](int row, int rows, int x) {
-            ink.Block(box.left + x, box.top + row, stroke, rows);
-            ink.Block(box.left + box.size - stroke - x, box.top + row, stroke, rows);
-        });
-}
 
 }
 
@@ -177,11 +150,14 @@ void DrawBallSymbol(TCanvas &canvas, int color, TColor ball, int left, int top, 
         ink.Block(box.left + offset, box.top, bar, box.size);
         break;
     }
-    case BallSymbol::Cross:
-        DrawDiagonalCross(ink, box);
+    case BallSymbol::Cross: {
+        const int bar = std::min(box.stroke + 1, box.size);
+        ink.Bar(box, bar, false);
+        ink.Bar(box, bar, true);
         break;
+    }
     case BallSymbol::Triangle:
-        DrawTriangle(ink, box);
+        ink.Triangle(box);
         break;
     case BallSymbol::None:
         break;

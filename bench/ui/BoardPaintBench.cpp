@@ -1,5 +1,6 @@
 // The main window's costliest work: a full paint of the largest board in a
-// full-HD window, and one pointer movement onto a group that fills the board.
+// full-HD window, on an ordinary screen and on one scaled to 200 %, and one
+// pointer movement onto a group that fills the board.
 #include "MessageBoxes.h"
 #include "UnitMain.h"
 
@@ -43,7 +44,9 @@ private:
     std::unique_ptr<TFormMain> form;
 };
 
-void PaintFullBoard(benchmark::State &state, bool symbols)
+// At a ratio above 1 the window is rendered as onto a screen of that ratio:
+// into an image of as many more device pixels.
+void PaintFullBoard(benchmark::State &state, bool symbols, qreal ratio = 1)
 {
     BenchWindow form;
     form->SymbolsItem->setChecked(symbols);
@@ -51,7 +54,8 @@ void PaintFullBoard(benchmark::State &state, bool symbols)
     form->EditHeight->setText("30");
     form->EditColors->setText("6");
     form->ButtonStart->click();
-    QImage image(form->size(), QImage::Format_RGB32);
+    QImage image(form->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     for (auto _ : state) {
         form->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         benchmark::DoNotOptimize(image.constBits());
@@ -71,6 +75,20 @@ void BM_PaintFullBoardWithSymbols(benchmark::State &state)
     PaintFullBoard(state, true);
 }
 BENCHMARK(BM_PaintFullBoardWithSymbols)->Unit(benchmark::kMillisecond);
+
+// The same two at 200 %: four times the pixels, and no more than four times
+// the time.
+void BM_PaintFullBoardAtRatio2(benchmark::State &state)
+{
+    PaintFullBoard(state, false, 2);
+}
+BENCHMARK(BM_PaintFullBoardAtRatio2)->Unit(benchmark::kMillisecond);
+
+void BM_PaintFullBoardWithSymbolsAtRatio2(benchmark::State &state)
+{
+    PaintFullBoard(state, true, 2);
+}
+BENCHMARK(BM_PaintFullBoardWithSymbolsAtRatio2)->Unit(benchmark::kMillisecond);
 
 void BM_PointerOntoWholeBoardGroup(benchmark::State &state)
 {

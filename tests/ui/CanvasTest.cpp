@@ -1,4 +1,4 @@
-// Guards the drawing adapter's pixel rules: ordered corners, right and bottom edges left out, pen inside, one-colour balls.
+// Guards the drawing adapter's pixel rules: ordered corners, right and bottom edges left out, pen inside, one-colour balls; on scaled images, edges on device pixels.
 #include "Canvas.h"
 
 #include <QImage>
@@ -15,9 +15,12 @@ constexpr QRgb Background = 0xFF808080;
 constexpr TColor Red = 0x0000FF;
 constexpr TColor Blue = 0xFF0000;
 
-QImage Draw(const std::function<void(TCanvas &)> &shapes)
+// At a ratio above 1 the image has that many device pixels per logical one,
+// as a window's surface has on a scaled screen.
+QImage Draw(const std::function<void(TCanvas &)> &shapes, double ratio = 1)
 {
-    QImage image(64, 64, QImage::Format_RGB32);
+    QImage image(qRound(64 * ratio), qRound(64 * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Background);
     QPainter painter(&image);
     TCanvas canvas(painter);
@@ -142,4 +145,54 @@ TEST(CanvasTest, BallOutlineStaysInsideItsBox)
     EXPECT_EQ(image.pixel(20, 20), Rgb(Blue));
     EXPECT_EQ(image.pixel(20, 10), Rgb(Red));
     EXPECT_EQ(image.pixel(10, 20), Rgb(Red));
+}
+
+TEST(CanvasTest, OnAScaledImageRectanglesTakeTheNearestDevicePixelsAndMeetWithoutSeams)
+{
+    for (const double ratio : {1.25, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        const auto device = [ratio](int logical) { return qRound(logical * ratio); };
+        const QImage image = Draw(
+            [](TCanvas &c) {
+                c.BrushColor = Blue;
+                c.PenColor = Blue;
+                c.Rectangle(3, 5, 10, 20);
+                c.Rectangle(17, 5, 10, 20);
+            },
+            ratio);
+        EXPECT_EQ(Touched(image), QRect(QPoint(device(3), device(5)), QPoint(device(17) - 1, device(20) - 1)));
+        EXPECT_EQ(Count(image, Rgb(Blue)), (device(17) - device(3)) * (device(20) - device(5)))
+            << "one solid block: no seam where the two meet, no blended edge";
+
+        const QImage framed = Draw(
+            [](TCanvas &c) {
+                c.BrushColor = Blue;
+                c.PenColor = Red;
+                c.Rectangle(4, 8, 30, 20);
+            },
+            ratio);
+        EXPECT_EQ(Touched(framed), QRect(QPoint(device(4), device(8)), QPoint(device(30) - 1, device(20) - 1)));
+        EXPECT_EQ(Count(framed, Rgb(Blue)), (device(29) - device(5)) * (device(19) - device(9)))
+            << "the pen is one logical pixel wide";
+    }
+}
+
+TEST(CanvasTest, OnAScaledImageBallsAreAntialiasedInsideTheirDeviceBox)
+{
+    for (const double ratio : {1.25, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        const auto device = [ratio](int logical) { return qRound(logical * ratio); };
+        const QImage image = Draw(
+            [](TCanvas &c) {
+                c.BrushColor = Blue;
+                c.PenColor = Red;
+                c.Ellipse(10, 10, 30, 30);
+            },
+            ratio);
+        EXPECT_EQ(Touched(image), QRect(QPoint(device(10), device(10)), QPoint(device(30) - 1, device(30) - 1)));
+        EXPECT_EQ(image.pixel(device(20), device(20)), Rgb(Blue));
+        EXPECT_EQ(image.pixel(device(10), device(10)), Background) << "corner stays clear";
+        const int pure = Count(image, Rgb(Blue)) + Count(image, Rgb(Red)) + Count(image, Background);
+        EXPECT_GT(image.width() * image.height() - pure, 0) << "round edges blend";
+    }
 }
