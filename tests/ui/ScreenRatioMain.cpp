@@ -4,6 +4,7 @@
 #include "UiTestApplication.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,10 +46,13 @@ int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
 
-    QTemporaryFile configuration;
+    // In the working folder and named relative to it: the platform's options
+    // are split at colons, so a Windows drive letter would cut the name.
+    QTemporaryFile configuration(QStringLiteral("screens-XXXXXX.json"));
     if (!configuration.open() || configuration.write(ScreensConfiguration()) < 0 || !configuration.flush())
         return 1;
-    const std::string platform = "offscreen:configfile=" + configuration.fileName().toStdString();
+    const std::string platform =
+        "offscreen:configfile=" + QDir::current().relativeFilePath(configuration.fileName()).toStdString();
     std::vector<char *> arguments(argv, argv + argc);
     std::string platformOption = "-platform";
     arguments.push_back(platformOption.data());
