@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <span>
 
 namespace {
@@ -137,7 +138,18 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
 {
     // The lock is taken on the folder, so a player's own folder is made first.
     PrepareSettingsFolder(files_);
-    const SettingsLock lock(files_.Write, lockWait_);
+    // Copies saving one after another can keep the lock busy past the wait,
+    // on a busy machine above all; each of their saves shows that they are at
+    // work, not frozen, so the wait starts over. Only a whole wait with no
+    // save at all means the holder is stuck and this save goes ahead.
+    std::optional<SettingsLock> lock;
+    for (FileStamp seen = StampOf(files_.Write);;) {
+        lock.emplace(files_.Write, lockWait_);
+        const FileStamp now = StampOf(files_.Write);
+        if (lock->Held() || now == seen)
+            break;
+        seen = now;
+    }
     const std::vector<SaverKey> keys = values.Keys();
     const std::span<const std::unique_ptr<t_HS>> pending(highScores.begin() + static_cast<std::ptrdiff_t>(saved_),
                                                          highScores.end());

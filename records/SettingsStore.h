@@ -16,7 +16,8 @@
 // yet in it, and the list in memory becomes that merged list.
 class SettingsStore {
 public:
-    // How long a save waits for another copy's save before it goes ahead.
+    // How long a save waits for the lock, past the last save another copy
+    // made meanwhile, before it goes ahead without it.
     static constexpr std::chrono::milliseconds LockWait{2000};
 
     explicit SettingsStore(SettingsFiles files, std::chrono::milliseconds lockWait = LockWait);

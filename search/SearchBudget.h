@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 // Counts the nodes of one search (a node is one move played on a search
 // board) and decides when it ends. The node count alone decides while the
@@ -11,11 +12,13 @@
 class SearchBudget {
 public:
     using Clock = std::chrono::steady_clock;
+    using Now = std::function<Clock::time_point()>;
 
-    // nodes == 0: no node limit, the clock alone ends the search.
+    // nodes == 0: no node limit, the clock alone ends the search. The clock
+    // is read through now, which has to outlive the budget.
     SearchBudget(std::uint64_t nodes, Clock::time_point deadline, const std::atomic<bool> &cancelled,
-                 std::atomic<std::uint64_t> &published)
-        : limit(nodes), deadline(deadline), cancelled(cancelled), published(published)
+                 std::atomic<std::uint64_t> &published, const Now &now)
+        : limit(nodes), deadline(deadline), cancelled(cancelled), published(published), now(now)
     {
     }
 
@@ -29,7 +32,7 @@ public:
         ++used;
         if ((used & CheckEvery) == 0) {
             published.store(used, std::memory_order_relaxed);
-            stopped = cancelled.load(std::memory_order_relaxed) || Clock::now() >= deadline;
+            stopped = cancelled.load(std::memory_order_relaxed) || now() >= deadline;
         }
         return !stopped;
     }
@@ -45,4 +48,5 @@ private:
     Clock::time_point deadline;
     const std::atomic<bool> &cancelled;
     std::atomic<std::uint64_t> &published;
+    const Now &now;
 };

@@ -36,12 +36,12 @@ SolverBoard SolverBoardFrom(const GameState &game)
     return board;
 }
 
-Solver::Solver(const SolverBoard &board) : start_(board) {}
+Solver::Solver(const SolverBoard &board, SolverClock clock) : start_(board), clock_(std::move(clock)) {}
 
 SolverLine Solver::Run(const SolverLimits &limits)
 {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = clock_();
     nodesUsed_ = 0;
     nodeBudget_ = limits.Nodes;
     startTicks_ = start.time_since_epoch().count();
@@ -53,7 +53,7 @@ SolverLine Solver::Run(const SolverLimits &limits)
     const Clock::time_point deadline = limits.WallClock >= Clock::time_point::max() - start
                                            ? Clock::time_point::max()
                                            : start + limits.WallClock;
-    SearchBudget budget(limits.Nodes, deadline, cancelled_, nodesUsed_);
+    SearchBudget budget(limits.Nodes, deadline, cancelled_, nodesUsed_, clock_);
     BestLine best([&](const SearchLine &line) {
         SolverLine converted = ToSolverLine(root, line);
         const std::lock_guard lock(bestMutex_);
@@ -61,7 +61,7 @@ SolverLine Solver::Run(const SolverLimits &limits)
     });
     const bool proved = SearchBestLine(root, budget, best);
     nodesUsed_ = budget.Used();
-    endTicks_ = Clock::now().time_since_epoch().count();
+    endTicks_ = clock_().time_since_epoch().count();
     proved_ = proved;
     return BestSoFar();
 }
@@ -78,7 +78,7 @@ double Solver::Progress() const
     const std::uint64_t budget = nodeBudget_;
     if (budget != 0)
         return std::min(1.0, static_cast<double>(nodesUsed_) / static_cast<double>(budget));
-    const auto now = std::min(std::chrono::steady_clock::now().time_since_epoch().count(), endTicks_.load());
+    const auto now = std::min(clock_().time_since_epoch().count(), endTicks_.load());
     const double elapsed = static_cast<double>(now - startTicks_);
     return std::clamp(elapsed / static_cast<double>(clockTicks_), 0.0, 1.0);
 }

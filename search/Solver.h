@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -46,13 +47,17 @@ struct SolverLimits {
     std::chrono::steady_clock::duration WallClock = std::chrono::seconds(5);
 };
 
+// Where a search reads the time. A test gives its own, so that the clock runs
+// out when the test says and never because the machine was slow.
+using SolverClock = std::function<std::chrono::steady_clock::time_point()>;
+
 // One search over one board. Run blocks the calling thread; Cancel, Progress
 // and BestSoFar may be called from any other thread while it runs.
 class Solver {
 public:
     // The board as the game keeps it: balls at the bottom of their columns,
     // empty columns at the right.
-    explicit Solver(const SolverBoard &board);
+    explicit Solver(const SolverBoard &board, SolverClock clock = [] { return std::chrono::steady_clock::now(); });
 
     Solver(const Solver &) = delete;
     Solver &operator=(const Solver &) = delete;
@@ -77,6 +82,7 @@ public:
 
 private:
     SolverBoard start_;
+    SolverClock clock_;
     std::atomic<bool> cancelled_{false};
     std::atomic<std::uint64_t> nodesUsed_{0};
     std::atomic<std::uint64_t> nodeBudget_{1};

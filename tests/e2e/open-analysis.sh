@@ -7,11 +7,29 @@ set -euo pipefail
 # shellcheck source=../support/x-session.sh
 source "$(dirname "$0")/../support/x-session.sh"
 
-milliseconds() { echo $(($(date +%s%N) / 1000000)); }
+# A process's state and the CPU time it has used so far, in clock ticks,
+# which a busy machine does not stretch as it stretches the time on the wall;
+# fails once the process is gone. One that has ended but is not yet waited
+# for still shows its whole time.
+process_cpu() { # pid
+  local stat fields
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  read -r -a fields <<<"${stat##*) }"
+  echo "${fields[0]} $((fields[11] + fields[12]))"
+}
+
+# True once the program has ended; meanwhile $used follows its CPU time since
+# it was asked to end.
+program_ended() { # pid
+  local state ticks
+  read -r state ticks < <(process_cpu "$1") || return 0
+  used=$((ticks - asked))
+  [ "$state" = Z ]
+}
 
 run() {
   "$work/pelorix" &
-  local pid=$! main asked ended
+  local pid=$! main asked used=0 status=0 second
   main=$(wait_for_window "$MainTitle") || fail "the main window did not open"
   xdotool windowfocus --sync "$main"
 
@@ -22,11 +40,15 @@ run() {
   xdotool key --clearmodifiers ctrl+h
   wait_for_window "Analiza" >/dev/null || fail "Ctrl+H in the width box did not open Analiza"
 
-  asked=$(milliseconds)
-  close_program "$pid"
-  ended=$(milliseconds)
-  # Without the cancel the program would wait for the rest of the five seconds.
-  [ $((ended - asked)) -lt 3000 ] || fail "the program took $((ended - asked)) ms to end during a search"
+  read -r _ asked < <(process_cpu "$pid") || fail "the program ended before it was asked to"
+  kill -TERM "$pid"
+  wait_until "$WindowSeconds" program_ended "$pid" || fail "the program did not end within $WindowSeconds seconds"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  # Without the cancel the search would go on for the rest of its five
+  # seconds, using a core all the while; ending takes a small part of that.
+  second=$(getconf CLK_TCK)
+  [ "$used" -lt "$second" ] || fail "the program used $((used * 1000 / second)) ms of CPU to end during a search"
 }
 
 make_work "$1"

@@ -10,9 +10,7 @@ source "$(dirname "$0")/../support/x-session.sh"
 source "$(dirname "$0")/../support/windows-game.sh"
 
 play() {
-  start_windows_desktop
-  start_windows_game "$work/pelorix.exe" --lang pl
-  play_stored_game ""
+  play_stored_windows_game
   # Keyboard play on: saved when the program ends, not at the end of a game.
   xdotool windowfocus --sync "$(wait_for_window "$MainTitle")" key --clearmodifiers ctrl+g
   "$WINE" wineboot --end-session >/dev/null 2>&1

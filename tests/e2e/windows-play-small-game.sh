@@ -10,9 +10,7 @@ source "$(dirname "$0")/../support/x-session.sh"
 source "$(dirname "$0")/../support/windows-game.sh"
 
 play() {
-  start_windows_desktop
-  start_windows_game "$work/pelorix.exe" --lang pl
-  play_stored_game ""
+  play_stored_windows_game
   wmctrl -c "$MainTitle"
   wait_for_windows_game
   stop_windows_desktop

@@ -2,6 +2,8 @@
 
 #include "SettingsLocation.h"
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -24,4 +26,30 @@ struct FakeSettingsProbe : SettingsProbe {
     std::set<std::string> writable;
     std::set<std::string> ownReadable;
     std::set<std::string> openFolders;
+};
+
+// One row of a table of places: a file system, and where the rule should
+// read and write in it. Given is what the rule takes besides the executable:
+// the environment on Linux, the system's folders on Windows.
+template <typename Given>
+struct LocationCase {
+    const char *what;
+    std::string executable;
+    Given given;
+    std::vector<std::string> existing;
+    std::vector<std::string> writable;
+    std::vector<std::string> ownReadable;
+    std::vector<std::string> openFolders;
+    std::string read;
+    std::string write;
+    bool makeFolder;
+
+    FakeSettingsProbe Probe() const { return {existing, writable, ownReadable, openFolders}; }
+
+    void ExpectChosen(const SettingsFiles &files) const
+    {
+        EXPECT_EQ(files.Read, read) << what;
+        EXPECT_EQ(files.Write, write) << what;
+        EXPECT_EQ(files.MakeFolder, makeFolder) << what;
+    }
 };

@@ -28,7 +28,10 @@ OtherCopy::OtherCopy(const std::string &path, Holder holder)
         SettingsLock lock(path, 0ms);
         const char held = lock.Held() ? 'y' : 'n';
         (void)!::write(ends[1], &held, 1);
-        std::this_thread::sleep_for(holder == Holder::Releases ? 100ms : 60s);
+        if (holder == Holder::KeepsSaving)
+            SaveGameAfterGame(path);
+        else
+            std::this_thread::sleep_for(holder == Holder::Releases ? 100ms : 60s);
         ::_exit(0);
     }
     ::close(ends[1]);

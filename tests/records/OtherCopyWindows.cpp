@@ -32,6 +32,9 @@ DWORD WINAPI Hold(void *context)
     if (args.holder == Holder::Releases) {
         ::Sleep(100);
         args.lock.reset();
+    } else if (args.holder == Holder::KeepsSaving) {
+        SaveGameAfterGame(args.path);
+        args.lock.reset();
     } else if (args.holder == Holder::KeepsIt) {
         ::WaitForSingleObject(args.finish, INFINITE);
         args.lock.reset();

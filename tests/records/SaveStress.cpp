@@ -32,7 +32,11 @@ int Work(const StressJob &job, int worker)
     int saved = 0;
     for (int game = 0; game < records && std::chrono::steady_clock::now() < deadline; ++game) {
         if (game % 7 == 0) {
-            store = std::make_unique<SettingsStore>(path);
+            // Waits for the lock as long as the test runs: here every save
+            // is under the lock, and a save held up by a busy disk must not
+            // pass for a stuck copy. Going ahead without it is the lock
+            // test's business.
+            store = std::make_unique<SettingsStore>(path, job.timeLeft);
             list = store->Load().HighScores;
         }
         list.push_back(std::make_unique<t_HS>(t_HS{WorkerDims(worker), game, worker, game, 0}));

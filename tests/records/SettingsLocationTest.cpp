@@ -19,24 +19,11 @@ const std::string Games = "/usr/games";
 const std::string Beside = "/usr/games/pelorix.INI";
 const std::string Olas = "/home/ola/.config/pelorix/pelorix.INI";
 
-struct LocationCase {
-    const char *what;
-    std::string executable;
-    SettingsEnvironment environment;
-    std::vector<std::string> existing;
-    std::vector<std::string> writable;
-    std::vector<std::string> ownReadable;
-    std::vector<std::string> openFolders;
-    std::string read;
-    std::string write;
-    bool makeFolder;
-};
-
 const SettingsEnvironment Ola{std::nullopt, "/home/ola"};
 
 TEST(SettingsLocation, TableOfPlaces)
 {
-    const LocationCase cases[] = {
+    const LocationCase<SettingsEnvironment> cases[] = {
         {"new file in a writable folder", "/usr/games/pelorix", Ola, {}, {}, {}, {Games}, Beside, Beside, false},
         {"writable file in a closed folder", "/usr/games/pelorix", Ola, {Beside}, {Beside}, {Beside}, {},
          Beside, Beside, false},
@@ -66,14 +53,8 @@ TEST(SettingsLocation, TableOfPlaces)
         {"folder in place of the file beside", "/usr/games/pelorix", Ola, {Beside}, {}, {}, {Games}, Olas, Olas,
          true},
     };
-    for (const LocationCase &c : cases) {
-        const FakeSettingsProbe probe(c.existing, c.writable, c.ownReadable, c.openFolders);
-
-        const SettingsFiles files = SettingsFilesFor(c.executable, c.environment, probe);
-        EXPECT_EQ(files.Read, c.read) << c.what;
-        EXPECT_EQ(files.Write, c.write) << c.what;
-        EXPECT_EQ(files.MakeFolder, c.makeFolder) << c.what;
-    }
+    for (const auto &c : cases)
+        c.ExpectChosen(SettingsFilesFor(c.executable, c.given, c.Probe()));
 }
 
 // One run of the game on the real file system: read where the rule says, add

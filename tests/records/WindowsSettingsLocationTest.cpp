@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace {
 
 const std::string Installed = "C:/Program Files/Pelorix/pelorix.exe";
@@ -16,22 +14,9 @@ const std::string PortableBeside = "D:/Games/Pelorix/pelorix.INI";
 const std::string Olas = "C:/Users/Ola/AppData/Roaming/Pelorix/pelorix.INI";
 const WindowsFolders Ola{"C:/Users/Ola/AppData/Roaming", {"C:/Program Files", "C:/Program Files (x86)"}};
 
-struct WindowsLocationCase {
-    const char *what;
-    std::string executable;
-    WindowsFolders folders;
-    std::vector<std::string> existing;
-    std::vector<std::string> writable;
-    std::vector<std::string> ownReadable;
-    std::vector<std::string> openFolders;
-    std::string read;
-    std::string write;
-    bool makeFolder;
-};
-
 TEST(WindowsSettingsLocation, TableOfPlaces)
 {
-    const WindowsLocationCase cases[] = {
+    const LocationCase<WindowsFolders> cases[] = {
         {"portable copy in a folder of the player's", Portable, Ola, {}, {}, {}, {"D:/Games/Pelorix"},
          PortableBeside, PortableBeside, false},
         {"portable copy with its file", Portable, Ola, {PortableBeside}, {PortableBeside}, {PortableBeside}, {},
@@ -54,13 +39,8 @@ TEST(WindowsSettingsLocation, TableOfPlaces)
         {"no AppData: beside, to report the failed save", Installed, {std::nullopt, {"C:/Program Files"}}, {}, {},
          {}, {}, InstalledBeside, InstalledBeside, false},
     };
-    for (const WindowsLocationCase &c : cases) {
-        const FakeSettingsProbe probe(c.existing, c.writable, c.ownReadable, c.openFolders);
-        const SettingsFiles files = WindowsSettingsFilesFor(c.executable, c.folders, probe);
-        EXPECT_EQ(files.Read, c.read) << c.what;
-        EXPECT_EQ(files.Write, c.write) << c.what;
-        EXPECT_EQ(files.MakeFolder, c.makeFolder) << c.what;
-    }
+    for (const auto &c : cases)
+        c.ExpectChosen(WindowsSettingsFilesFor(c.executable, c.given, c.Probe()));
 }
 
 }

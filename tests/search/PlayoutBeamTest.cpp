@@ -23,7 +23,8 @@ Pass OnePass(const GameState &game, int width, std::vector<SolverLine> *offered 
     const SearchBoard root = SearchBoardFrom(SolverBoardFrom(game));
     const std::atomic<bool> cancelled{false};
     std::atomic<std::uint64_t> used{0};
-    SearchBudget budget(0, SearchBudget::Clock::time_point::max(), cancelled, used);
+    const SearchBudget::Now now = [] { return SearchBudget::Clock::now(); };
+    SearchBudget budget(0, SearchBudget::Clock::time_point::max(), cancelled, used, now);
     SolverRandom random(1);
     BestLine best([&](const SearchLine &line) {
         if (!offered)

@@ -1,5 +1,7 @@
 #include "RunProgram.h"
 
+#include "ReadToEnd.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -11,10 +13,7 @@ ProgramResult RunProgram(const std::string &commandLine)
     FILE *pipe = popen(commandLine.c_str(), "r");
     if (!pipe)
         return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.Out.append(buffer, n);
+    result.Out = ReadToEnd(pipe);
     const int status = pclose(pipe);
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;

@@ -1,5 +1,7 @@
 #include "RunProgram.h"
 
+#include "ReadToEnd.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -13,10 +15,7 @@ ProgramResult RunProgram(const std::string &commandLine)
     FILE *pipe = _popen(('"' + commandLine + '"').c_str(), "rt");
     if (!pipe)
         return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.Out.append(buffer, n);
+    result.Out = ReadToEnd(pipe);
     result.Status = _pclose(pipe);
     return result;
 }

@@ -38,6 +38,15 @@ start_windows_game() { # exe argument...
   game=$!
 }
 
+# The opening the games of the portable copy share: Wine's desktop, the
+# program in Polish, and the one move of the stored 2 x 1 layout with the
+# three boxes that follow answered.
+play_stored_windows_game() {
+  start_windows_desktop
+  start_windows_game "$work/pelorix.exe" --lang pl
+  play_stored_game ""
+}
+
 # Waits for the program to end and checks it ended well.
 wait_for_windows_game() {
   local status=0
