@@ -72,8 +72,8 @@ struct TileKey {
     TColor ground, brush, pen;
     qreal ratio;
     // Where the tile's top-left pixel starts inside its first device pixel,
-    // which decides how the coordinates inside it round.
-    QPointF phase;
+    // which decides how the coordinates inside it round; compared exactly.
+    qreal phaseX, phaseY;
     bool operator==(const TileKey &) const = default;
 };
 
@@ -250,7 +250,7 @@ bool TCanvas::BallOnGround(const QRect &box, const QRect &tile)
     if (!owed.contains(tile) || TouchesCovered(tile))
         return false;
     const TileKey key{BallPicture, tile.size(), box.translated(-tile.topLeft()), owedColor, BrushColor, PenColor,
-                      ratio, {}};
+                      ratio, 0, 0};
     const QImage *image = TileFor(key, [&](QImage &made) {
         QPainter on(&made);
         on.drawImage(key.ball.topLeft(), BallImage(box.width(), box.height()));
@@ -268,8 +268,7 @@ bool TCanvas::StampFromTile(int picture, TColor ground, int left, int top, int s
     const QRect box(QPoint(Device(left), Device(top)), QPoint(Device(left + size) - 1, Device(top + size) - 1));
     if (box.isEmpty())
         return false;
-    const TileKey key{picture, box.size(), {}, ground, 0, 0, ratio,
-                      QPointF(left * ratio - box.left(), top * ratio - box.top())};
+    const TileKey key{picture, box.size(), {}, ground, 0, 0, ratio, left * ratio - box.left(), top * ratio - box.top()};
     const QImage *image = TileFor(key, [&](QImage &made) {
         QPainter on(&made);
         TCanvas canvas(on, ratio, box.topLeft());
