@@ -318,9 +318,9 @@ void TCanvas::PayGround()
     buckets.clear();
 }
 
-std::vector<int> &TCanvas::Bucket(int column, int row)
+std::size_t TCanvas::BucketAt(int column, int row) const
 {
-    return buckets[static_cast<std::size_t>(row * bucketColumns + column)];
+    return static_cast<std::size_t>(row * bucketColumns + column);
 }
 
 // Only areas inside the owed ground and clear of the covered parts.
@@ -332,7 +332,7 @@ void TCanvas::Cover(const QRect &area)
     const QRect at = area.translated(-owed.topLeft());
     for (int row = at.top() / BucketSide; row <= at.bottom() / BucketSide; ++row)
         for (int column = at.left() / BucketSide; column <= at.right() / BucketSide; ++column)
-            Bucket(column, row).push_back(index);
+            buckets[BucketAt(column, row)].push_back(index);
 }
 
 bool TCanvas::Covered(const QRect &area) const
@@ -340,7 +340,7 @@ bool TCanvas::Covered(const QRect &area) const
     if (!owed.contains(area.topLeft()))
         return false;
     const QPoint at = area.topLeft() - owed.topLeft();
-    const auto &bucket = buckets[static_cast<std::size_t>(at.y() / BucketSide * bucketColumns + at.x() / BucketSide)];
+    const auto &bucket = buckets[BucketAt(at.x() / BucketSide, at.y() / BucketSide)];
     return std::any_of(bucket.begin(), bucket.end(), [&](int index) { return covered[index].contains(area); });
 }
 
@@ -349,7 +349,7 @@ bool TCanvas::TouchesCovered(const QRect &area) const
     const QRect at = area.translated(-owed.topLeft());
     for (int row = at.top() / BucketSide; row <= at.bottom() / BucketSide; ++row)
         for (int column = at.left() / BucketSide; column <= at.right() / BucketSide; ++column)
-            for (const int index : buckets[static_cast<std::size_t>(row * bucketColumns + column)])
+            for (const int index : buckets[BucketAt(column, row)])
                 if (covered[index].intersects(area))
                     return true;
     return false;

@@ -80,16 +80,16 @@ private:
     bool BallOnGround(const QRect &box, const QRect &tile);
 
     // Above ratio 1 the inside of a backdrop is not filled at once: balls
-    // that land on it bring that ground along in their tiles, so each pixel
-    // is written once. The rest of it is filled as soon as anything else is
-    // drawn over it, and at the latest when the canvas ends.
+    // that land on it bring that ground along in their tiles, so no ground
+    // goes down beneath them. The rest of it is filled as soon as anything
+    // else is drawn over it, and at the latest when the canvas ends.
     void Owe(const QRect &area, TColor color);
     void Reveal(const QRect &area);
     void PayGround();
     void Cover(const QRect &area);
     bool Covered(const QRect &area) const;
     bool TouchesCovered(const QRect &area) const;
-    std::vector<int> &Bucket(int column, int row);
+    std::size_t BucketAt(int column, int row) const;
 
     QPainter &painter;
     // Device pixels per logical pixel; above 1 the painter takes device pixels.
