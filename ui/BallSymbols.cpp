@@ -106,29 +106,8 @@ private:
     TColor ink, ball, savedBrush, savedPen;
 };
 
-}
-
-BallSymbol SymbolOf(int color)
+void DrawSymbol(TCanvas &canvas, BallSymbol symbol, const SymbolBox &box, TColor ball)
 {
-    if (color < 0 || color >= static_cast<int>(Symbols.size()))
-        return BallSymbol::None;
-    return Symbols[static_cast<std::size_t>(color)];
-}
-
-TColor SymbolInk(TColor ball)
-{
-    // Contrast ratios (L + 0.05) / 0.05 against black and 1.05 / (L + 0.05)
-    // against white, compared without dividing.
-    const double shifted = RelativeLuminance(ball) + 0.05;
-    return shifted * shifted > 1.05 * 0.05 ? ColorBlack : ColorWhite;
-}
-
-void DrawBallSymbol(TCanvas &canvas, int color, TColor ball, int left, int top, int size)
-{
-    const BallSymbol symbol = SymbolOf(color);
-    const SymbolBox box = BoxFor(left, top, size);
-    if (symbol == BallSymbol::None || box.size < 3)
-        return;
     Ink ink(canvas, SymbolInk(ball), ball);
     switch (symbol) {
     case BallSymbol::Ring: {
@@ -162,4 +141,33 @@ void DrawBallSymbol(TCanvas &canvas, int color, TColor ball, int left, int top, 
     case BallSymbol::None:
         break;
     }
+}
+
+}
+
+BallSymbol SymbolOf(int color)
+{
+    if (color < 0 || color >= static_cast<int>(Symbols.size()))
+        return BallSymbol::None;
+    return Symbols[static_cast<std::size_t>(color)];
+}
+
+TColor SymbolInk(TColor ball)
+{
+    // Contrast ratios (L + 0.05) / 0.05 against black and 1.05 / (L + 0.05)
+    // against white, compared without dividing.
+    const double shifted = RelativeLuminance(ball) + 0.05;
+    return shifted * shifted > 1.05 * 0.05 ? ColorBlack : ColorWhite;
+}
+
+void DrawBallSymbol(TCanvas &canvas, int color, TColor ball, int left, int top, int size)
+{
+    const BallSymbol symbol = SymbolOf(color);
+    const SymbolBox box = BoxFor(left, top, size);
+    if (symbol == BallSymbol::None || box.size < 3)
+        return;
+    // The symbol's square lies well inside the ball, so it is all the ball's
+    // colour beneath.
+    canvas.Stamp(static_cast<int>(symbol), ball, box.left, box.top, box.size,
+                 [&](TCanvas &on) { DrawSymbol(on, symbol, box, ball); });
 }

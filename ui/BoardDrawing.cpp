@@ -62,7 +62,7 @@ void DrawBoardShapes(TCanvas &canvas, const GameState &game, bool symbols)
 
     canvas.BrushColor = ColorWhite;
     canvas.PenColor = ColorBlack;
-    canvas.Rectangle(frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1);
+    canvas.Backdrop(frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1);
     canvas.PenColor = ColorWhite;
 
     for (int x = 0; x < game.BoardWidth; ++x)

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPointF>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -61,6 +62,77 @@ std::vector<Ball> &CachedBalls()
     return balls;
 }
 
+// Above ratio 1 a board cell is one opaque copy of a ready-made tile: its
+// ball with the ground around it, or a symbol on its ball's colour. Two tiles
+// with the same key hold the same pixels.
+struct TileKey {
+    int picture; // BallPicture, or what the caller of Stamp called it
+    QSize size;
+    QRect ball; // where a ball sits in its tile
+    TColor ground, brush, pen;
+    qreal ratio;
+    // Where the tile's top-left pixel starts inside its first device pixel,
+    // which decides how the coordinates inside it round; compared exactly.
+    qreal phaseX, phaseY;
+    bool operator==(const TileKey &) const = default;
+};
+
+constexpr int BallPicture = -1;
+
+struct Tile {
+    TileKey key;
+    QImage image;
+    unsigned paint; // the last paint that used it
+};
+
+// Room for the tiles of every cell size and colour of a few boards at
+// once. A paint never evicts what it has used itself, so a board that needs
+// more than this draws the rest shape by shape rather than rebuild tiles.
+constexpr qint64 MaxTilePixels = 2'000'000;
+
+struct Tiles {
+    std::vector<Tile> tiles;
+    qint64 pixels = 0;
+    unsigned paint = 0;
+};
+
+Tiles &CachedTiles()
+{
+    static Tiles tiles;
+    return tiles;
+}
+
+// The tile with this key, made by make(image) if it is new; none when there
+// is no room for it.
+template <typename Make>
+const QImage *TileFor(const TileKey &key, Make make)
+{
+    Tiles &cache = CachedTiles();
+    for (Tile &tile : cache.tiles)
+        if (tile.key == key) {
+            tile.paint = cache.paint;
+            return &tile.image;
+        }
+    const qint64 pixels = qint64(key.size.width()) * key.size.height();
+    if (cache.pixels + pixels > MaxTilePixels) {
+        std::erase_if(cache.tiles, [&](const Tile &tile) { return tile.paint != cache.paint; });
+        cache.pixels = 0;
+        for (const Tile &tile : cache.tiles)
+            cache.pixels += qint64(tile.image.width()) * tile.image.height();
+        if (cache.pixels + pixels > MaxTilePixels)
+            return nullptr;
+    }
+    QImage image(key.size, QImage::Format_RGB32);
+    image.fill(ToQColor(key.ground));
+    make(image);
+    cache.pixels += pixels;
+    cache.tiles.push_back({key, std::move(image), cache.paint});
+    return &cache.tiles.back().image;
+}
+
+// Wide enough that a board cell touches at most four buckets.
+constexpr int BucketSide = 128;
+
 // Calls draw(first row, rows, x) for each run of rows that share the x that
 // xOfRow gives; a board paints hundreds of symbols, so runs are drawn whole.
 template <typename XOfRow, typename Draw>
@@ -81,6 +153,7 @@ void ForEachRun(int rows, XOfRow xOfRow, Draw draw)
 TCanvas::TCanvas(QPainter &p) : painter(p), ratio(RatioOf(p))
 {
     if (ratio > 1) {
+        ++CachedTiles().paint;
         // From here on the painter takes device pixels, and each shape puts
         // its edges on them itself.
         painter.save();
@@ -89,10 +162,19 @@ TCanvas::TCanvas(QPainter &p) : painter(p), ratio(RatioOf(p))
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+TCanvas::TCanvas(QPainter &p, qreal r, QPoint origin) : painter(p), ratio(r)
+{
+    painter.save();
+    painter.translate(-origin.x(), -origin.y());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
 TCanvas::~TCanvas()
 {
-    if (ratio > 1)
+    if (ratio > 1) {
+        PayGround();
         painter.restore();
+    }
 }
 
 // Every coordinate goes to the nearest device pixel, the same for every
@@ -104,12 +186,24 @@ int TCanvas::Device(int coordinate) const
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
+    Outlined(x1, y1, x2, y2, false);
+}
+
+void TCanvas::Backdrop(int x1, int y1, int x2, int y2)
+{
+    Outlined(x1, y1, x2, y2, ratio > 1);
+}
+
+void TCanvas::Outlined(int x1, int y1, int x2, int y2, bool backdrop)
+{
     const Area a = Ordered(x1, y1, x2, y2);
     const int width = a.right - a.left;
     const int height = a.bottom - a.top;
     if (width <= 0 || height <= 0)
         return;
     const QRect outer(QPoint(Device(a.left), Device(a.top)), QPoint(Device(a.right) - 1, Device(a.bottom) - 1));
+    if (ratio > 1)
+        Reveal(outer);
     if (BrushColor == PenColor || width <= 2 || height <= 2) {
         painter.fillRect(outer, ToQColor(PenColor));
         return;
@@ -119,7 +213,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const QRect inner(QPoint(Device(a.left + 1), Device(a.top + 1)),
                       QPoint(Device(a.right - 1) - 1, Device(a.bottom - 1) - 1));
     const QColor pen = ToQColor(PenColor);
-    painter.fillRect(inner, ToQColor(BrushColor));
+    if (backdrop)
+        Owe(inner, BrushColor);
+    else
+        painter.fillRect(inner, ToQColor(BrushColor));
     painter.fillRect(outer.left(), outer.top(), outer.width(), inner.top() - outer.top(), pen);
     painter.fillRect(outer.left(), inner.bottom() + 1, outer.width(), outer.bottom() - inner.bottom(), pen);
     painter.fillRect(outer.left(), inner.top(), inner.left() - outer.left(), inner.height(), pen);
@@ -132,7 +229,130 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     if (a.right <= a.left || a.bottom <= a.top)
         return;
     const QPoint at(Device(a.left), Device(a.top));
+    if (ratio > 1) {
+        const QRect box(at, QPoint(Device(a.right) - 1, Device(a.bottom) - 1));
+        // A ball keeps a pixel off whatever is round it, as the board's
+        // balls keep off their cells' edges, so the tile takes that pixel of
+        // ground along and the cells' tiles meet edge to edge.
+        const QRect withGround(QPoint(Device(a.left - 1), Device(a.top - 1)),
+                               QPoint(Device(a.right + 1) - 1, Device(a.bottom + 1) - 1));
+        if (BallOnGround(box, withGround) || BallOnGround(box, box))
+            return;
+        Reveal(box);
+    }
     painter.drawImage(at, BallImage(Device(a.right) - at.x(), Device(a.bottom) - at.y()));
+}
+
+// Draws the ball in `box` as one opaque tile covering `tile`, when all of
+// the tile is owed ground not yet drawn over.
+bool TCanvas::BallOnGround(const QRect &box, const QRect &tile)
+{
+    if (!owed.contains(tile) || TouchesCovered(tile))
+        return false;
+    const TileKey key{BallPicture, tile.size(), box.translated(-tile.topLeft()), owedColor, BrushColor, PenColor,
+                      ratio, 0, 0};
+    const QImage *image = TileFor(key, [&](QImage &made) {
+        QPainter on(&made);
+        on.drawImage(key.ball.topLeft(), BallImage(box.width(), box.height()));
+    });
+    if (image == nullptr)
+        return false;
+    painter.drawImage(tile.topLeft(), *image);
+    Cover(tile);
+    return true;
+}
+
+bool TCanvas::StampFromTile(int picture, TColor ground, int left, int top, int size,
+                            const std::function<void(TCanvas &)> &draw)
+{
+    const QRect box(QPoint(Device(left), Device(top)), QPoint(Device(left + size) - 1, Device(top + size) - 1));
+    if (box.isEmpty())
+        return false;
+    const TileKey key{picture, box.size(), {}, ground, 0, 0, ratio, left * ratio - box.left(), top * ratio - box.top()};
+    const QImage *image = TileFor(key, [&](QImage &made) {
+        QPainter on(&made);
+        TCanvas canvas(on, ratio, box.topLeft());
+        canvas.BrushColor = BrushColor;
+        canvas.PenColor = PenColor;
+        draw(canvas);
+    });
+    if (image == nullptr)
+        return false;
+    Reveal(box);
+    painter.drawImage(box.topLeft(), *image);
+    return true;
+}
+
+void TCanvas::Owe(const QRect &area, TColor color)
+{
+    PayGround();
+    owed = area;
+    owedColor = color;
+    bucketColumns = (area.width() + BucketSide - 1) / BucketSide;
+    buckets.assign(static_cast<std::size_t>(bucketColumns) * ((area.height() + BucketSide - 1) / BucketSide), {});
+}
+
+// Before anything is drawn over owed ground, the ground goes down, unless
+// only what a tile already drew is under it.
+void TCanvas::Reveal(const QRect &area)
+{
+    if (owed.intersects(area) && !Covered(area))
+        PayGround();
+}
+
+void TCanvas::PayGround()
+{
+    if (owed.isEmpty())
+        return;
+    if (coveredPixels < qint64(owed.width()) * owed.height()) {
+        QRegion rest(owed);
+        for (const QRect &part : covered)
+            rest -= part;
+        const QColor color = ToQColor(owedColor);
+        for (const QRect &part : rest)
+            painter.fillRect(part, color);
+    }
+    owed = QRect();
+    covered.clear();
+    coveredPixels = 0;
+    buckets.clear();
+}
+
+std::size_t TCanvas::BucketAt(int column, int row) const
+{
+    return static_cast<std::size_t>(row * bucketColumns + column);
+}
+
+// Only areas inside the owed ground and clear of the covered parts.
+void TCanvas::Cover(const QRect &area)
+{
+    const int index = static_cast<int>(covered.size());
+    covered.push_back(area);
+    coveredPixels += qint64(area.width()) * area.height();
+    const QRect at = area.translated(-owed.topLeft());
+    for (int row = at.top() / BucketSide; row <= at.bottom() / BucketSide; ++row)
+        for (int column = at.left() / BucketSide; column <= at.right() / BucketSide; ++column)
+            buckets[BucketAt(column, row)].push_back(index);
+}
+
+bool TCanvas::Covered(const QRect &area) const
+{
+    if (!owed.contains(area.topLeft()))
+        return false;
+    const QPoint at = area.topLeft() - owed.topLeft();
+    const auto &bucket = buckets[BucketAt(at.x() / BucketSide, at.y() / BucketSide)];
+    return std::any_of(bucket.begin(), bucket.end(), [&](int index) { return covered[index].contains(area); });
+}
+
+bool TCanvas::TouchesCovered(const QRect &area) const
+{
+    const QRect at = area.translated(-owed.topLeft());
+    for (int row = at.top() / BucketSide; row <= at.bottom() / BucketSide; ++row)
+        for (int column = at.left() / BucketSide; column <= at.right() / BucketSide; ++column)
+            for (const int index : buckets[BucketAt(column, row)])
+                if (covered[index].intersects(area))
+                    return true;
+    return false;
 }
 
 void TCanvas::Triangle(int left, int top, int size)
@@ -141,6 +361,7 @@ void TCanvas::Triangle(int left, int top, int size)
         return;
     if (ratio > 1) {
         const qreal l = Device(left), r = Device(left + size), t = Device(top), b = Device(top + size);
+        Reveal(QRectF(l, t, r - l, b - t).toAlignedRect());
         const QPointF corners[] = {{l, b}, {(l + r) / 2, t}, {r, b}};
         FillPolygon(corners, 3);
         return;
@@ -158,6 +379,7 @@ void TCanvas::DiagonalBar(int left, int top, int size, int width, bool rising)
     width = std::min(width, size);
     if (ratio > 1) {
         const qreal l = Device(left), r = Device(left + size), t = Device(top), b = Device(top + size);
+        Reveal(QRectF(l, t, r - l, b - t).toAlignedRect());
         const qreal across = width * ratio;
         const QPointF falling[] = {{l, t}, {l + across, t}, {r, b}, {r - across, b}};
         const QPointF risingCorners[] = {{r - across, t}, {r, t}, {l + across, b}, {l, b}};

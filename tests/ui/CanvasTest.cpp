@@ -196,3 +196,112 @@ TEST(CanvasTest, OnAScaledImageBallsAreAntialiasedInsideTheirDeviceBox)
         EXPECT_GT(image.width() * image.height() - pure, 0) << "round edges blend";
     }
 }
+
+// As a window paints: the canvas ends before its painter does.
+QImage DrawPainted(const std::function<void(TCanvas &)> &shapes, double ratio)
+{
+    QImage image(qRound(64 * ratio), qRound(64 * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Background);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(painter);
+        shapes(canvas);
+    }
+    return image;
+}
+
+TEST(CanvasTest, ABackdropEndsUpAsTheRectangleWhateverIsDrawnOnIt)
+{
+    const auto ball = [](TCanvas &c, TColor color, int x1, int y1, int x2, int y2) {
+        c.BrushColor = color;
+        c.PenColor = color;
+        c.Ellipse(x1, y1, x2, y2);
+    };
+    const struct {
+        const char *name;
+        std::function<void(TCanvas &)> on;
+    } cases[] = {
+        {"nothing", [](TCanvas &) {}},
+        {"balls a pixel off their neighbours' edges, one of them outlined",
+         [&](TCanvas &c) {
+             ball(c, Blue, 11, 11, 19, 19);
+             ball(c, Red, 21, 11, 29, 19);
+             c.BrushColor = Blue;
+             c.PenColor = Red;
+             c.Ellipse(11, 21, 19, 29);
+         }},
+        {"balls closer than that", [&](TCanvas &c) {
+             ball(c, Blue, 10, 10, 20, 20);
+             ball(c, Red, 20, 10, 30, 20);
+             ball(c, Blue, 25, 25, 35, 35);
+         }},
+        {"a bar from a ball onto open ground, then more balls", [&](TCanvas &c) {
+             ball(c, Blue, 11, 11, 19, 19);
+             c.Rectangle(15, 12, 27, 18);
+             ball(c, Red, 31, 11, 39, 19);
+             ball(c, Red, 11, 31, 19, 39);
+         }},
+        {"symbols on balls and on open ground", [&](TCanvas &c) {
+             ball(c, Red, 11, 11, 23, 23);
+             c.BrushColor = Blue;
+             c.Triangle(13, 13, 8);
+             c.DiagonalBar(30, 12, 9, 2, true);
+             ball(c, Red, 11, 31, 23, 43);
+         }},
+        {"a ball over the frame", [&](TCanvas &c) { ball(c, Red, 2, 2, 12, 12); }},
+    };
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", " << c.name);
+            const auto framed = [&](bool backdrop) {
+                return DrawPainted(
+                    [&](TCanvas &canvas) {
+                        canvas.BrushColor = 0xFFFFFF;
+                        canvas.PenColor = 0x000000;
+                        if (backdrop)
+                            canvas.Backdrop(4, 4, 50, 50);
+                        else
+                            canvas.Rectangle(4, 4, 50, 50);
+                        c.on(canvas);
+                    },
+                    ratio);
+            };
+            EXPECT_EQ(framed(true), framed(false));
+        }
+}
+
+TEST(CanvasTest, AStampPutsDownWhatItsDrawingWouldWhereverItLands)
+{
+    const auto symbol = [](TCanvas &c, int left, int top) {
+        c.BrushColor = Blue;
+        c.PenColor = Blue;
+        c.Ellipse(left, top, left + 11, top + 11);
+        c.BrushColor = Red;
+        c.DiagonalBar(left + 1, top + 2, 9, 2, false);
+        c.Triangle(left + 2, top + 1, 7);
+    };
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        // At 1.25 and 1.5 these squares start at different places inside
+        // their first device pixel, so their insides round apart; some
+        // start at the same place and may share a stamp.
+        const auto drawn = [&](bool stamped) {
+            return DrawPainted(
+                [&](TCanvas &c) {
+                    c.BrushColor = Red;
+                    c.PenColor = Red;
+                    c.Rectangle(2, 2, 62, 62);
+                    for (const int left : {5, 22, 38})
+                        for (const int top : {5, 22, 39}) {
+                            if (stamped)
+                                c.Stamp(7, Red, left, top, 11, [&](TCanvas &on) { symbol(on, left, top); });
+                            else
+                                symbol(c, left, top);
+                        }
+                },
+                ratio);
+        };
+        EXPECT_EQ(drawn(true), drawn(false));
+    }
+}
