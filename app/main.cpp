@@ -1,6 +1,6 @@
 #include "ApplicationTitle.h"
 #include "CommandLine.h"
-#include "FirstPaint.h"
+#include "CompanionWindows.h"
 #include "Language.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
@@ -8,10 +8,7 @@
 #include "SessionEnd.h"
 #include "SettingsLocation.h"
 #include "StandardStreams.h"
-#include "UnitAnalysis.h"
-#include "UnitHighScore.h"
 #include "UnitMain.h"
-#include "UnitStats.h"
 
 #include <QLocale>
 
@@ -36,9 +33,6 @@ int main(int argc, char *argv[])
     translation.Install();
 
     std::unique_ptr<TFormMain> formMain;
-    std::unique_ptr<TFormStats> formStats;
-    std::unique_ptr<TFormHighScore> formHighScore;
-    std::unique_ptr<TFormAnalysis> formAnalysis;
     try {
         formMain = std::make_unique<TFormMain>(
             boxes,
@@ -52,29 +46,12 @@ int main(int argc, char *argv[])
     }
 
     const auto sessionEnd = CloseWhenSessionEnds(*FormMain);
-    // The companions stay hidden until asked for, so the main window is on
-    // the screen before they are built.
-    AfterFirstPaint(*FormMain, [&] {
-        formStats = std::make_unique<TFormStats>(FormMain->Game, &FormMain->Options);
-        FormStats = formStats.get();
-        formHighScore = std::make_unique<TFormHighScore>(FormMain->Game, FormMain->HighScores);
-        FormHighScore = formHighScore.get();
-        formAnalysis = std::make_unique<TFormAnalysis>(FormMain->Game);
-        FormAnalysis = formAnalysis.get();
-        QObject::connect(FormAnalysis, &TFormAnalysis::HintFound, FormMain, &TFormMain::ShowHint);
-    });
+    auto companions = std::make_unique<CompanionWindows>(*FormMain);
     FormMain->show();
     application.exec();
 
-    // The companions read the main window's state, so they go first; the main
-    // window writes the settings file as it goes. A search still running is
-    // cancelled as its window goes.
-    FormAnalysis = nullptr;
-    formAnalysis.reset();
-    FormHighScore = nullptr;
-    formHighScore.reset();
-    FormStats = nullptr;
-    formStats.reset();
+    // The main window writes the settings file as it goes.
+    companions.reset();
     formMain.reset();
     return 0;
 }

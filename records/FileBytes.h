@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,12 @@ struct FileReadResult {
 };
 
 FileReadResult ReadFileBytes(const std::string &path);
+
+// Hands the file's bytes to take in order, piece by piece through one small
+// buffer, until the end or until take returns false; nothing of the file is
+// held beyond the piece being taken. Read says the file could be opened and
+// read as far as take wanted it.
+FileReadStatus ReadFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &take);
 
 // Gives the file exactly these bytes, or leaves it exactly as it was and
 // returns false; oldBytes is what the file holds, null when it is missing.

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,7 @@ namespace {
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     ~Descriptor()
@@ -97,18 +99,26 @@ bool ReplaceInPlace(const std::string &path, std::string_view bytes, const std::
     return false;
 }
 
+// A folder or a device (one that never ends, say) is no settings file.
+Descriptor OpenToRead(const std::string &path, struct stat &info, FileReadStatus &status)
+{
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        status = errno == ENOENT || errno == ENOTDIR ? FileReadStatus::Missing : FileReadStatus::Unreadable;
+    else if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        status = FileReadStatus::Unreadable;
+    return file;
+}
+
 }
 
 FileReadResult ReadFileBytes(const std::string &path)
 {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        return {errno == ENOENT || errno == ENOTDIR ? FileReadStatus::Missing : FileReadStatus::Unreadable, {}};
-
-    // A folder or a device (one that never ends, say) is no settings file.
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {FileReadStatus::Unreadable, {}};
+    FileReadStatus status = FileReadStatus::Read;
+    Descriptor file = OpenToRead(path, info, status);
+    if (status != FileReadStatus::Read)
+        return {status, {}};
     // Read straight into the string, one byte more than the size so that a
     // file that grew meanwhile is noticed and read on.
     std::string bytes;
@@ -131,6 +141,30 @@ FileReadResult ReadFileBytes(const std::string &path)
     }
     bytes.resize(filled);
     return {FileReadStatus::Read, std::move(bytes)};
+}
+
+FileReadStatus ReadFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &take)
+{
+    struct stat info {};
+    FileReadStatus status = FileReadStatus::Read;
+    const Descriptor file = OpenToRead(path, info, status);
+    if (status != FileReadStatus::Read)
+        return status;
+    // One small buffer for the whole file: a fresh process pays for every
+    // page it first touches, and these are the same few pages throughout.
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got == 0)
+            return FileReadStatus::Read;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileReadStatus::Unreadable;
+        }
+        if (!take(std::string_view(buffer, static_cast<std::size_t>(got))))
+            return FileReadStatus::Read;
+    }
 }
 
 bool ReplaceFileBytes(const std::string &path, std::string_view bytes, const std::string *oldBytes)

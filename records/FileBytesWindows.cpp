@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,7 @@ namespace {
 class Handle {
 public:
     explicit Handle(HANDLE handle) : handle_(handle) {}
+    Handle(Handle &&other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
     Handle(const Handle &) = delete;
     Handle &operator=(const Handle &) = delete;
     ~Handle()
@@ -163,25 +165,34 @@ bool ReplaceInPlace(const std::wstring &path, std::string_view bytes, const std:
     return false;
 }
 
-}
-
-FileReadResult ReadFileBytes(const std::string &path)
+// A folder is not opened at all without backup semantics; a device (the
+// console, NUL, a pipe) is no settings file either.
+Handle OpenToRead(const std::string &path, FileReadStatus &status)
 {
     Handle file(::CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         const DWORD error = ::GetLastError();
-        return {error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileReadStatus::Missing
-                                                                               : FileReadStatus::Unreadable,
-                {}};
+        status = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileReadStatus::Missing
+                                                                               : FileReadStatus::Unreadable;
+    } else if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        status = FileReadStatus::Unreadable;
     }
+    return file;
+}
 
-    // A folder is not opened at all without backup semantics; a device (the
-    // console, NUL, a pipe) is no settings file either.
+}
+
+FileReadResult ReadFileBytes(const std::string &path)
+{
+    FileReadStatus status = FileReadStatus::Read;
+    const Handle file = OpenToRead(path, status);
     LARGE_INTEGER size{};
-    if (::GetFileType(file.get()) != FILE_TYPE_DISK || !::GetFileSizeEx(file.get(), &size))
-        return {FileReadStatus::Unreadable, {}};
+    if (status == FileReadStatus::Read && !::GetFileSizeEx(file.get(), &size))
+        status = FileReadStatus::Unreadable;
+    if (status != FileReadStatus::Read)
+        return {status, {}};
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     char buffer[65536];
@@ -194,6 +205,22 @@ FileReadResult ReadFileBytes(const std::string &path)
         bytes.append(buffer, got);
     }
     return {FileReadStatus::Read, std::move(bytes)};
+}
+
+FileReadStatus ReadFileInPieces(const std::string &path, const std::function<bool(std::string_view)> &take)
+{
+    FileReadStatus status = FileReadStatus::Read;
+    const Handle file = OpenToRead(path, status);
+    if (status != FileReadStatus::Read)
+        return status;
+    char buffer[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))
+            return FileReadStatus::Unreadable;
+        if (got == 0 || !take(std::string_view(buffer, got)))
+            return FileReadStatus::Read;
+    }
 }
 
 bool ReplaceFileBytes(const std::string &path, std::string_view bytes, const std::string *oldBytes)

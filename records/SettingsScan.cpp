@@ -5,6 +5,7 @@
 #include "NameIndex.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -33,34 +34,28 @@ bool IsIndexedKey(std::string_view name, std::string_view prefix, std::size_t in
 
 enum class Place { Outside, Keys, Records };
 
-class Scanner {
+// Without a line's end: a line read with its end as written.
+std::string_view Content(std::string_view line)
+{
+    return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+}
+
+}
+
+// Takes the text line by line, each with where it starts in the text.
+class SettingsScanner {
 public:
-    Scanner(std::string_view text, std::span<const SaverKey> keys, const RecordSink &sink) :
-        text_(text), keys_(keys), sink_(sink)
+    // With textKept, the lines handed in stay where they are for as long as
+    // the records handed out are used.
+    SettingsScanner(std::span<const SaverKey> keys, RecordSink sink, bool textKept) :
+        keys_(keys), sink_(std::move(sink)), textKept_(textKept)
     {
         layout_.Keys.resize(keys.size());
+        stands_.Keys.resize(keys.size());
     }
 
-    SettingsLayout Run()
-    {
-        std::size_t pos = 0;
-        while (pos < text_.size() && inOrder_) {
-            const char *newline =
-                static_cast<const char *>(std::memchr(text_.data() + pos, '\n', text_.size() - pos));
-            const std::size_t lineEnd = newline ? static_cast<std::size_t>(newline - text_.data()) : text_.size();
-            const bool crlf = newline && lineEnd > pos && text_[lineEnd - 1] == '\r';
-            const std::size_t contentEnd = crlf ? lineEnd - 1 : lineEnd;
-            const std::size_t next = newline ? lineEnd + 1 : text_.size();
-            Line(pos, text_.substr(pos, contentEnd - pos), next, newline != nullptr);
-            pos = next;
-        }
-        layout_.RecordsInOrder = inOrder_ && markerSeen_;
-        if (layout_.RecordsInOrder)
-            layout_.RecordCount = recordCount_;
-        return layout_;
-    }
+    bool InOrder() const { return inOrder_; }
 
-private:
     void Line(std::size_t start, std::string_view line, std::size_t next, bool hasLineEnd)
     {
         // Nearly every line is the next record key, written just so: taken
@@ -92,6 +87,17 @@ private:
             RecordKey(start, line, *key, next, hasLineEnd);
     }
 
+    SettingsLayout Finish()
+    {
+        layout_.RecordsInOrder = inOrder_ && markerSeen_;
+        if (layout_.RecordsInOrder)
+            layout_.RecordCount = recordCount_;
+        return layout_;
+    }
+
+    const SpotTexts &Stands() const { return stands_; }
+
+private:
     // True when this header opens the first section of a name that keys are
     // scanned for; only the keys of that first section count.
     bool EnterKeySection(std::string_view name)
@@ -115,7 +121,9 @@ private:
             if (spot.Value || !NameIndex::SameName(keys_[k].Section, section_) ||
                 !NameIndex::SameName(key, keys_[k].Key))
                 continue;
-            spot.Value = ValueSpot{start + IniLines::ValueStart(line), start + line.size()};
+            const std::size_t valueStart = IniLines::ValueStart(line);
+            spot.Value = ValueSpot{start + valueStart, start + line.size()};
+            stands_.Keys[k] = line.substr(valueStart);
         }
     }
 
@@ -159,11 +167,18 @@ private:
             if (value == "???") {
                 markerSeen_ = true;
                 layout_.Marker = {start + IniLines::ValueStart(line), start + line.size()};
+                stands_.Marker = line.substr(IniLines::ValueStart(line));
                 layout_.MarkerLineEnd = next;
                 layout_.MarkerHasLineEnd = hasLineEnd;
                 return;
             }
-            current_ = RecordView{value};
+            if (textKept_) {
+                current_ = RecordView{value};
+            } else {
+                // Handed out with the record's last key, lines later.
+                dims_ = value;
+                current_ = RecordView{dims_};
+            }
             break;
         case 1:
             current_.Points = StrToIntDef(value, 0);
@@ -185,9 +200,11 @@ private:
         ++field_;
     }
 
-    std::string_view text_;
     std::span<const SaverKey> keys_;
-    const RecordSink &sink_;
+    RecordSink sink_;
+    bool textKept_;
+    std::string dims_;
+    SpotTexts stands_;
     std::size_t recordCount_ = 0;
     SettingsLayout layout_;
     Place place_ = Place::Outside;
@@ -200,8 +217,6 @@ private:
     char index_[24] = {'0'}; // the record index due, in decimal
     std::size_t indexLength_ = 1;
 };
-
-}
 
 bool SettingsLayout::Spliceable(std::span<const SaverKey> keys) const
 {
@@ -227,7 +242,71 @@ SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> key
 
 SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> keys, const RecordSink &sink)
 {
-    return Scanner(text, keys, sink).Run();
+    SettingsScanner scanner(keys, sink, true);
+    std::size_t pos = 0;
+    while (pos < text.size() && scanner.InOrder()) {
+        const char *newline = static_cast<const char *>(std::memchr(text.data() + pos, '\n', text.size() - pos));
+        if (newline == nullptr) {
+            scanner.Line(pos, text.substr(pos), text.size(), false);
+            break;
+        }
+        const std::size_t lineEnd = static_cast<std::size_t>(newline - text.data());
+        scanner.Line(pos, Content(text.substr(pos, lineEnd - pos)), lineEnd + 1, true);
+        pos = lineEnd + 1;
+    }
+    return scanner.Finish();
+}
+
+SettingsStreamScan::SettingsStreamScan(std::span<const SaverKey> keys, const RecordSink &sink) :
+    scanner_(std::make_unique<SettingsScanner>(keys, sink, false))
+{
+}
+
+SettingsStreamScan::~SettingsStreamScan() = default;
+
+bool SettingsStreamScan::Feed(std::string_view piece)
+{
+    while (!piece.empty() && scanner_->InOrder()) {
+        const char *newline = static_cast<const char *>(std::memchr(piece.data(), '\n', piece.size()));
+        if (newline == nullptr) {
+            line_.append(piece);
+            break;
+        }
+        const std::size_t length = static_cast<std::size_t>(newline - piece.data());
+        std::string_view line = piece.substr(0, length);
+        if (!line_.empty())
+            line = line_.append(line);
+        const std::size_t next = lineStart_ + line.size() + 1;
+        scanner_->Line(lineStart_, Content(line), next, true);
+        lineStart_ = next;
+        line_.clear();
+        piece.remove_prefix(length + 1);
+    }
+    return scanner_->InOrder();
+}
+
+SettingsStreamScan::Result SettingsStreamScan::Finish()
+{
+    if (!line_.empty() && scanner_->InOrder())
+        scanner_->Line(lineStart_, line_, lineStart_ + line_.size(), false);
+    line_.clear();
+    return {scanner_->Finish(), scanner_->Stands()};
+}
+
+std::optional<SpotTexts> TextsAt(std::string_view text, const SettingsLayout &layout)
+{
+    if (layout.Marker.End > text.size())
+        return std::nullopt;
+    SpotTexts stands;
+    stands.Keys.reserve(layout.Keys.size());
+    for (const KeySpot &key : layout.Keys) {
+        if (key.Value && key.Value->End > text.size())
+            return std::nullopt;
+        stands.Keys.emplace_back(key.Value ? text.substr(key.Value->Start, key.Value->End - key.Value->Start)
+                                           : std::string_view());
+    }
+    stands.Marker = text.substr(layout.Marker.Start, layout.Marker.End - layout.Marker.Start);
+    return stands;
 }
 
 std::string_view ValueAt(std::string_view text, const ValueSpot &spot)

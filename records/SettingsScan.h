@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,3 +64,46 @@ SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> key
 
 // The value a key gives, from where it stands.
 std::string_view ValueAt(std::string_view text, const ValueSpot &spot);
+
+// The bytes standing at a layout's spots: each key's value (empty where it
+// has none) and the end marker's. A save compares only these to tell whether
+// it would change the text.
+struct SpotTexts {
+    std::vector<std::string> Keys;
+    std::string Marker;
+
+    friend bool operator==(const SpotTexts &, const SpotTexts &) = default;
+};
+
+// Empty when the layout does not fit in the text.
+std::optional<SpotTexts> TextsAt(std::string_view text, const SettingsLayout &layout);
+
+class SettingsScanner;
+
+// The same scan over a text that comes in pieces, as from a file read through
+// a small buffer: nothing of the text is kept but the line being read. The
+// records go to the sink as they are read; a record's Dims lives only during
+// that call.
+class SettingsStreamScan {
+public:
+    SettingsStreamScan(std::span<const SaverKey> keys, const RecordSink &sink);
+    ~SettingsStreamScan();
+    SettingsStreamScan(const SettingsStreamScan &) = delete;
+    SettingsStreamScan &operator=(const SettingsStreamScan &) = delete;
+
+    // False once the text is out of the shape the scan reads: what follows
+    // can change nothing, and need not be fed.
+    bool Feed(std::string_view piece);
+
+    struct Result {
+        SettingsLayout Layout;
+        SpotTexts Stands; // of Layout
+    };
+    // After the last piece.
+    Result Finish();
+
+private:
+    std::unique_ptr<SettingsScanner> scanner_;
+    std::string line_;           // the start of a line whose end has not come yet
+    std::size_t lineStart_ = 0;  // where it starts in the text
+};

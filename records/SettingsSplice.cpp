@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -33,14 +34,19 @@ void AppendNumberKey(std::string &text, std::string_view name, std::size_t index
 bool SpliceKeepsText(std::string_view text, const SettingsLayout &layout, std::span<const SaverKey> keys,
                      std::span<const std::unique_ptr<t_HS>> newRecords)
 {
+    const std::optional<SpotTexts> stands = TextsAt(text, layout);
+    return stands && SpliceKeepsText(layout, *stands, keys, newRecords);
+}
+
+bool SpliceKeepsText(const SettingsLayout &layout, const SpotTexts &stands, std::span<const SaverKey> keys,
+                     std::span<const std::unique_ptr<t_HS>> newRecords)
+{
     if (!newRecords.empty())
         return false;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        const auto &spot = layout.Keys[k].Value;
-        if (spot && text.substr(spot->Start, spot->End - spot->Start) != keys[k].Text)
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (layout.Keys[k].Value && stands.Keys[k] != keys[k].Text)
             return false;
-    }
-    return text.substr(layout.Marker.Start, layout.Marker.End - layout.Marker.Start) == EndMarker;
+    return stands.Marker == EndMarker;
 }
 
 SplicedSettings SpliceSettings(std::string_view text, const SettingsLayout &layout, std::span<const SaverKey> keys,

@@ -23,3 +23,7 @@ SplicedSettings SpliceSettings(std::string_view text, const SettingsLayout &layo
 // True when that save would give the text back unchanged.
 bool SpliceKeepsText(std::string_view text, const SettingsLayout &layout, std::span<const SaverKey> keys,
                      std::span<const std::unique_ptr<t_HS>> newRecords);
+
+// The same, from only the bytes that stand at the layout's spots.
+bool SpliceKeepsText(const SettingsLayout &layout, const SpotTexts &stands, std::span<const SaverKey> keys,
+                     std::span<const std::unique_ptr<t_HS>> newRecords);

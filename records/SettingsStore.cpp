@@ -3,12 +3,14 @@
 #include "FileBytes.h"
 #include "IniDocument.h"
 #include "IniFile.h"
+#include "IniLines.h"
 #include "IntConversion.h"
 #include "SettingsFolder.h"
 #include "SettingsLock.h"
 #include "SettingsSplice.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -86,51 +88,65 @@ SettingsStore::SettingsStore(SettingsFiles files, std::chrono::milliseconds lock
 {
 }
 
-void SettingsStore::Remember(FileStamp stamp, std::string bytes, const SettingsLayout &layout)
+void SettingsStore::Remember(FileStamp stamp, const SettingsLayout &layout, SpotTexts stands)
 {
-    snapshot_ = Snapshot{stamp, std::move(bytes), layout};
+    snapshot_ = Snapshot{stamp, layout, std::move(stands)};
+}
+
+void SettingsStore::Remember(FileStamp stamp, std::string_view text, const SettingsLayout &layout)
+{
+    if (std::optional<SpotTexts> stands = TextsAt(text, layout))
+        Remember(stamp, layout, std::move(*stands));
+    else
+        Forget();
 }
 
 LoadedSettings SettingsStore::Load()
 {
     Forget();
     const FileStamp before = StampOf(files_.Read);
-    FileReadResult file = ReadSettingsFile(files_.Read);
-    const FileStamp after = StampOf(files_.Read);
 
     LoadedSettings settings;
     const std::vector<SaverKey> keys = SaverValues{}.Keys();
-    SettingsLayout layout;
-    if (file.status == FileReadStatus::Read) {
-        // Straight into the list, with room made at once for as many records
-        // as the file could hold: a long history then fills a few large
-        // blocks, and no list of the records is built on the way.
-        const std::size_t room = file.bytes.size() / ShortestRecordBytes;
-        ReserveRecords(room);
-        settings.HighScores.reserve(room);
-        layout = ScanSettings(file.bytes, keys, [&settings](const RecordView &view) {
-            settings.HighScores.push_back(std::make_unique<t_HS>(RecordOf(view)));
-        });
-    }
-    if (layout.RecordsInOrder) {
+    // Straight from the file into the list as it is read, with room made at
+    // once for as many records as the file could hold: a long history then
+    // fills a few large blocks, and neither the file's text nor a list of
+    // its records is held on the way.
+    const std::size_t room = before.Size / ShortestRecordBytes;
+    ReserveRecords(room);
+    settings.HighScores.reserve(room);
+    SettingsStreamScan scan(keys, [&settings](const RecordView &view) {
+        settings.HighScores.push_back(std::make_unique<t_HS>(RecordOf(view)));
+    });
+    std::uint64_t fed = 0;
+    bool whole = true;
+    const FileReadStatus status = ReadFileInPieces(files_.Read, [&](std::string_view piece) {
+        fed += piece.size();
+        whole = fed <= IniDocument::MaxTextSize && scan.Feed(piece);
+        return whole;
+    });
+    const SettingsStreamScan::Result scanned = scan.Finish();
+    const FileStamp after = StampOf(files_.Read);
+
+    if (status == FileReadStatus::Read && whole && scanned.Layout.RecordsInOrder) {
         // The keys begin with the board's three.
         int *const board[] = {&settings.Board.Width, &settings.Board.Height, &settings.Board.Colors};
         for (std::size_t k = 0; k < std::size(board); ++k)
-            if (const auto &spot = layout.Keys[k].Value)
-                *board[k] = StrToIntDef(ValueAt(file.bytes, *spot), *board[k]);
+            if (scanned.Layout.Keys[k].Value)
+                *board[k] = StrToIntDef(IniLines::ValueFrom(scanned.Stands.Keys[k]), *board[k]);
         // Then the options' two.
         bool *const options[] = {&settings.Options.Symbols, &settings.Options.Keyboard};
         for (std::size_t k = 0; k < std::size(options); ++k)
-            if (const auto &spot = layout.Keys[std::size(board) + k].Value)
-                *options[k] = SwitchIsOn(ValueAt(file.bytes, *spot));
+            if (scanned.Layout.Keys[std::size(board) + k].Value)
+                *options[k] = SwitchIsOn(IniLines::ValueFrom(scanned.Stands.Keys[std::size(board) + k]));
     } else {
-        settings = ReadSettings(TIniFile(files_.Read, std::move(file)));
+        settings = ReadSettings(TIniFile(files_.Read, ReadSettingsFile(files_.Read)));
     }
 
     const bool oneFile = files_.Read == files_.Write;
     saved_ = oneFile ? settings.HighScores.size() : 0;
-    if (oneFile && layout.Spliceable(keys) && before == after)
-        Remember(after, std::move(file.bytes), layout);
+    if (oneFile && status == FileReadStatus::Read && whole && scanned.Layout.Spliceable(keys) && before == after)
+        Remember(after, scanned.Layout, scanned.Stands);
     return settings;
 }
 
@@ -155,19 +171,24 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
                                                          highScores.end());
 
     // Unchanged since this copy last read or wrote it: the file holds exactly
-    // the list's first saved_ records.
+    // the list's first saved_ records, where the snapshot says.
+    std::optional<FileReadResult> read;
     if (snapshot_ && snapshot_->stamp == StampOf(files_.Write) && snapshot_->layout.Spliceable(keys)) {
-        if (SpliceKeepsText(snapshot_->bytes, snapshot_->layout, keys, pending))
+        if (SpliceKeepsText(snapshot_->layout, snapshot_->stands, keys, pending))
             return {};
-        SplicedSettings out = SpliceSettings(snapshot_->bytes, snapshot_->layout, keys, pending);
-        WriteOrThrow(files_.Write, out.Text, &snapshot_->bytes);
-        saved_ = highScores.size();
-        Remember(StampOf(files_.Write), std::move(out.Text), out.Layout);
-        return {true, false};
+        read = ReadSettingsFile(files_.Write);
+        if (read->status == FileReadStatus::Read && StampOf(files_.Write) == snapshot_->stamp &&
+            TextsAt(read->bytes, snapshot_->layout) == snapshot_->stands) {
+            SplicedSettings out = SpliceSettings(read->bytes, snapshot_->layout, keys, pending);
+            WriteOrThrow(files_.Write, out.Text, &read->bytes);
+            saved_ = highScores.size();
+            Remember(StampOf(files_.Write), out.Text, out.Layout);
+            return {true, false};
+        }
     }
 
     Forget();
-    FileReadResult file = ReadSettingsFile(files_.Write);
+    FileReadResult file = read ? std::move(*read) : ReadSettingsFile(files_.Write);
     if (file.status == FileReadStatus::Unreadable)
         throw SettingsWriteError(WriteErrorText(files_.Write), "the file cannot be read");
 
@@ -213,14 +234,14 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
     saved_ = highScores.size();
 
     if (spliced) {
-        Remember(StampOf(files_.Write), std::move(spliced->Text), spliced->Layout);
+        Remember(StampOf(files_.Write), spliced->Text, spliced->Layout);
     } else if (spliceable) {
-        Remember(StampOf(files_.Write), std::move(file.bytes), layout);
+        Remember(StampOf(files_.Write), file.bytes, layout);
     } else if (written) {
         std::vector<RecordView> ignored;
         const SettingsLayout writtenLayout = ScanSettings(*written, keys, ignored);
         if (writtenLayout.Spliceable(keys))
-            Remember(StampOf(files_.Write), std::move(*written), writtenLayout);
+            Remember(StampOf(files_.Write), *written, writtenLayout);
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The settings files of one run of the program, shared with any other copy
 // running at the same time. Records are only ever added: a save writes the
@@ -40,11 +41,13 @@ public:
 private:
     struct Snapshot {
         FileStamp stamp;
-        std::string bytes;
         SettingsLayout layout; // spliceable
+        SpotTexts stands;      // of layout
     };
 
-    void Remember(FileStamp stamp, std::string bytes, const SettingsLayout &layout);
+    void Remember(FileStamp stamp, const SettingsLayout &layout, SpotTexts stands);
+    // For a text just read or written, the file's state it was read or written as.
+    void Remember(FileStamp stamp, std::string_view text, const SettingsLayout &layout);
     void Forget() { snapshot_.reset(); }
 
     SettingsFiles files_;
@@ -52,7 +55,8 @@ private:
     // Records of the list, from the front, that the Write file holds.
     std::size_t saved_ = 0;
     // The Write file as this copy last read or wrote it, kept only in the
-    // shape a save can splice into, so an unchanged file is neither read nor
-    // parsed again.
+    // shape a save can splice into: where its keys and records stand, not its
+    // text. A save that changes nothing then reads nothing, and one that
+    // adds games reads the file but need not parse it again.
     std::optional<Snapshot> snapshot_;
 };

@@ -165,6 +165,7 @@ struct Launch {
     double ExitMs;
     double PeakMb;
     double CpuMs; // the process's whole run, which a busy machine stretches far less than the clock times
+    double PageFaults; // of the whole run too: each first touch of a page, which a fresh process pays for
 };
 
 // One program to launch, and its figures over the runs.
@@ -256,7 +257,7 @@ Launch LaunchOnce(Display &display, const Subject &subject)
     display.WaitUntilGone(*window, ended + std::chrono::seconds(5));
     const auto ms = [](const timeval &time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
     return {MsBetween(launched, painted), MsBetween(closing, ended), static_cast<double>(usage.ru_maxrss) / 1024.0,
-            ms(usage.ru_utime) + ms(usage.ru_stime)};
+            ms(usage.ru_utime) + ms(usage.ru_stime), static_cast<double>(usage.ru_minflt + usage.ru_majflt)};
 }
 
 double Median(std::vector<double> values)
@@ -290,10 +291,10 @@ void PrintTable(const std::vector<Subject> &subjects, int runs)
     const double bareStart = MedianOf(bare, &Launch::StartMs);
     const double noneStart = MedianOf(none, &Launch::StartMs);
     std::printf("\nmedians of %d launches | start: launch to the main window painted | exit: close request to "
-                "the end of the process | CPU: the whole run\n",
+                "the end of the process | CPU, page faults: the whole run\n",
                 runs);
-    std::printf("%-24s %9s %9s %9s %13s %9s %10s %9s\n", "", "file MB", "start ms", "x bare", "+ms vs none",
-                "exit ms", "peak MB", "CPU ms");
+    std::printf("%-24s %9s %9s %9s %13s %9s %10s %9s %12s\n", "", "file MB", "start ms", "x bare", "+ms vs none",
+                "exit ms", "peak MB", "CPU ms", "page faults");
     for (const Subject &subject : subjects) {
         const double start = MedianOf(subject, &Launch::StartMs);
         const double fileMb =
@@ -301,9 +302,9 @@ void PrintTable(const std::vector<Subject> &subjects, int runs)
         char extra[32] = "-";
         if (&subject != &bare)
             std::snprintf(extra, sizeof extra, "%+.1f", start - noneStart);
-        std::printf("%-24s %9.1f %9.1f %9.2f %13s %9.1f %10.1f %9.1f\n", subject.Name.c_str(), fileMb, start,
+        std::printf("%-24s %9.1f %9.1f %9.2f %13s %9.1f %10.1f %9.1f %12.0f\n", subject.Name.c_str(), fileMb, start,
                     start / bareStart, extra, MedianOf(subject, &Launch::ExitMs), MedianOf(subject, &Launch::PeakMb),
-                    MedianOf(subject, &Launch::CpuMs));
+                    MedianOf(subject, &Launch::CpuMs), MedianOf(subject, &Launch::PageFaults));
     }
 }
 

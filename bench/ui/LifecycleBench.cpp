@@ -3,14 +3,11 @@
 // close request to the end of the program, as main() builds and tears down
 // the four windows. Qt's own start-up is the same for every history, so it
 // stays outside.
-#include "FirstPaint.h"
+#include "CompanionWindows.h"
 #include "MessageBoxes.h"
 #include "SampleRecords.h"
 #include "Settings.h"
-#include "UnitAnalysis.h"
-#include "UnitHighScore.h"
 #include "UnitMain.h"
-#include "UnitStats.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -39,18 +36,10 @@ public:
     {
         formMain = std::make_unique<TFormMain>(boxes, path, 1);
         FormMain = formMain.get();
-        AfterFirstPaint(*FormMain, [this] {
-            formStats = std::make_unique<TFormStats>(FormMain->Game, &FormMain->Options);
-            FormStats = formStats.get();
-            formHighScore = std::make_unique<TFormHighScore>(FormMain->Game, FormMain->HighScores);
-            FormHighScore = formHighScore.get();
-            formAnalysis = std::make_unique<TFormAnalysis>(FormMain->Game);
-            FormAnalysis = formAnalysis.get();
-            QObject::connect(FormAnalysis, &TFormAnalysis::HintFound, FormMain, &TFormMain::ShowHint);
-        });
+        companions = std::make_unique<CompanionWindows>(*FormMain);
         FormMain->show();
         // The paint, then the companions built behind it.
-        while (!formAnalysis)
+        while (!companions->Built())
             QCoreApplication::processEvents();
     }
     Run(const Run &) = delete;
@@ -60,20 +49,13 @@ public:
     {
         FormMain->close();
         QCoreApplication::processEvents();
-        FormAnalysis = nullptr;
-        formAnalysis.reset();
-        FormHighScore = nullptr;
-        formHighScore.reset();
-        FormStats = nullptr;
-        formStats.reset();
+        companions.reset();
         formMain.reset();
     }
 
 private:
     std::unique_ptr<TFormMain> formMain;
-    std::unique_ptr<TFormStats> formStats;
-    std::unique_ptr<TFormHighScore> formHighScore;
-    std::unique_ptr<TFormAnalysis> formAnalysis;
+    std::unique_ptr<CompanionWindows> companions;
 };
 
 class HistoryFile {

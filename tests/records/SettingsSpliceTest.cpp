@@ -10,6 +10,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,26 +192,81 @@ TEST(SettingsSplice, OptionalKeysAgreeWithTheDocument)
         EXPECT_EQ(AgreesWithDocument(shape.text, shape.name, true), shape.spliceable) << shape.name;
 }
 
+namespace {
+
+// A file this program writes, then changed a little at random the way hand
+// edits and other programs change it.
+std::string EditedFile(unsigned seed)
+{
+    const std::vector<std::string> pieces{"\r\n", "\n", " ", "\t", "=", "[", "]", ";", "\"", "'", "???", "Dims_",
+                                          "Points_", "1", "0", "x", "[HighScore]", "[BoardSetup]", "\r", "Width"};
+    std::mt19937 random(seed);
+    const std::size_t count = random() % 13;
+    std::string text = WrittenByDocument("", {static_cast<int>(random() % 40), 3, 4}, NewRecords(count));
+    const int edits = static_cast<int>(random() % 4);
+    for (int e = 0; e < edits; ++e) {
+        const std::size_t at = random() % (text.size() + 1);
+        if (random() % 3 == 0 && at < text.size())
+            text.erase(at, 1 + random() % 3);
+        else
+            text.insert(at, pieces[random() % pieces.size()]);
+    }
+    return text;
+}
+
+// Scans the text fed in pieces of this size, as a file read through a small
+// buffer, and checks it finds what the scan of the whole text finds.
+void PiecesScanAsTheWhole(const std::string &text, std::size_t pieceSize, const std::string &name)
+{
+    const std::vector<SaverKey> keys = WithOptionalKey({}, "1");
+    std::vector<RecordView> views;
+    const SettingsLayout whole = ScanSettings(text, keys, views);
+
+    std::vector<t_HS> streamed;
+    SettingsStreamScan scan(keys, [&streamed](const RecordView &v) {
+        streamed.push_back({std::string(v.Dims), v.Points, v.BestMove, v.Moves, v.Bonus});
+    });
+    bool fedOn = true;
+    for (std::size_t at = 0; at < text.size() && fedOn; at += pieceSize)
+        fedOn = scan.Feed(std::string_view(text).substr(at, pieceSize));
+    const SettingsStreamScan::Result result = scan.Finish();
+
+    const std::string where = name + " in pieces of " + std::to_string(pieceSize);
+    EXPECT_TRUE(SameLayout(result.Layout, whole)) << where;
+    if (!whole.RecordsInOrder)
+        return;
+    ASSERT_EQ(streamed.size(), views.size()) << where;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const RecordView &v = views[i];
+        EXPECT_EQ(streamed[i], (t_HS{std::string(v.Dims), v.Points, v.BestMove, v.Moves, v.Bonus}))
+            << where << " record " << i;
+    }
+    EXPECT_EQ(result.Stands, TextsAt(text, whole)) << where;
+}
+
+}
+
 // Files this program writes, then changed a little at random the way hand
 // edits and other programs change them.
 TEST(SettingsSplice, EditedFilesAgreeWithTheDocument)
 {
-    const std::vector<std::string> pieces{"\r\n", "\n", " ", "\t", "=", "[", "]", ";", "\"", "'", "???", "Dims_",
-                                          "Points_", "1", "0", "x", "[HighScore]", "[BoardSetup]", "\r", "Width"};
     int spliced = 0;
-    for (unsigned seed = 1; seed <= 300; ++seed) {
-        std::mt19937 random(seed);
-        const std::size_t count = random() % 13;
-        std::string text = WrittenByDocument("", {static_cast<int>(random() % 40), 3, 4}, NewRecords(count));
-        const int edits = static_cast<int>(random() % 4);
-        for (int e = 0; e < edits; ++e) {
-            const std::size_t at = random() % (text.size() + 1);
-            if (random() % 3 == 0 && at < text.size())
-                text.erase(at, 1 + random() % 3);
-            else
-                text.insert(at, pieces[random() % pieces.size()]);
-        }
-        spliced += AgreesWithDocument(text, "seed " + std::to_string(seed));
-    }
+    for (unsigned seed = 1; seed <= 300; ++seed)
+        spliced += AgreesWithDocument(EditedFile(seed), "seed " + std::to_string(seed));
     EXPECT_GT(spliced, 100) << "most of these files keep the shape a save can splice";
+}
+
+// Lines cut anywhere, a CR apart from its LF included, read as when the text is whole.
+TEST(SettingsSplice, TextInPiecesScansAsTheWhole)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const Shape &shape : Shapes)
+        texts.emplace_back(shape.name, shape.text);
+    texts.emplace_back("101 records", WrittenByDocument("", {}, NewRecords(101)));
+    for (unsigned seed = 1; seed <= 100; ++seed)
+        texts.emplace_back("seed " + std::to_string(seed), EditedFile(seed));
+    for (const auto &[name, text] : texts)
+        for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7},
+                                            std::size_t{64}, text.size() + 1})
+            PiecesScanAsTheWhole(text, pieceSize, name);
 }

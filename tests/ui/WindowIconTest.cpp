@@ -2,6 +2,8 @@
 #include "MainWindowFixture.h"
 #include "Palette.h"
 
+#include "WindowIcon.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -24,5 +26,20 @@ TEST_F(MainWindowTest, WindowsCarryTheGamesIconAndDesktopName)
         EXPECT_EQ(at(0.22, 0.22), Rgb(BallColors[1])) << size;
         EXPECT_EQ(at(0.5, 0.08), 0xFFFFFFFFu) << size;
         EXPECT_EQ(at(0.5, 0.025), 0xFF000000u) << size;
+    }
+}
+
+// What the window system is handed for each size, pixel for pixel that of
+// the icon files as the general image reader takes them.
+TEST_F(MainWindowTest, IconPixelsAreThoseOfItsFiles)
+{
+    const QIcon icon = PelorixIcon();
+    EXPECT_EQ(icon.availableSizes().size(), 4);
+    for (const int size : {48, 64, 128, 256}) {
+        QIcon fromFile;
+        fromFile.addFile(QStringLiteral(":/icons/%1x%1/org.pelorix.Pelorix.png").arg(size), QSize(size, size));
+        const QImage expected = fromFile.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(expected.size(), QSize(size, size));
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32), expected) << size;
     }
 }
