@@ -16,16 +16,18 @@ constexpr TColor Red = 0x0000FF;
 constexpr TColor Blue = 0xFF0000;
 
 // At a ratio above 1 the image has that many device pixels per logical one,
-// as a window's surface has on a scaled screen.
+// as a window's surface has on a scaled screen. As a window paints, the
+// canvas ends before its painter does.
 QImage Draw(const std::function<void(TCanvas &)> &shapes, double ratio = 1)
 {
     QImage image(qRound(64 * ratio), qRound(64 * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Background);
-    QPainter painter(&image);
-    TCanvas canvas(painter);
-    shapes(canvas);
-    painter.end();
+    {
+        QPainter painter(&image);
+        TCanvas canvas(painter);
+        shapes(canvas);
+    }
     return image;
 }
 
@@ -197,20 +199,6 @@ TEST(CanvasTest, OnAScaledImageBallsAreAntialiasedInsideTheirDeviceBox)
     }
 }
 
-// As a window paints: the canvas ends before its painter does.
-QImage DrawPainted(const std::function<void(TCanvas &)> &shapes, double ratio)
-{
-    QImage image(qRound(64 * ratio), qRound(64 * ratio), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Background);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(painter);
-        shapes(canvas);
-    }
-    return image;
-}
-
 TEST(CanvasTest, ABackdropEndsUpAsTheRectangleWhateverIsDrawnOnIt)
 {
     const auto ball = [](TCanvas &c, TColor color, int x1, int y1, int x2, int y2) {
@@ -255,7 +243,7 @@ TEST(CanvasTest, ABackdropEndsUpAsTheRectangleWhateverIsDrawnOnIt)
         for (const auto &c : cases) {
             SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", " << c.name);
             const auto framed = [&](bool backdrop) {
-                return DrawPainted(
+                return Draw(
                     [&](TCanvas &canvas) {
                         canvas.BrushColor = 0xFFFFFF;
                         canvas.PenColor = 0x000000;
@@ -287,7 +275,7 @@ TEST(CanvasTest, AStampPutsDownWhatItsDrawingWouldWhereverItLands)
         // their first device pixel, so their insides round apart; some
         // start at the same place and may share a stamp.
         const auto drawn = [&](bool stamped) {
-            return DrawPainted(
+            return Draw(
                 [&](TCanvas &c) {
                     c.BrushColor = Red;
                     c.PenColor = Red;
