@@ -32,6 +32,21 @@ bool IsIndexedKey(std::string_view name, std::string_view prefix, std::size_t in
     return true;
 }
 
+// The number a key's text behind "=" gives. Digits alone, as this program
+// writes them, are read at once; nine of them cannot overflow.
+int NumberWritten(std::string_view written)
+{
+    if (written.empty() || written.size() > 9)
+        return StrToIntDef(IniLines::ValueFrom(written), 0);
+    int number = 0;
+    for (const char c : written) {
+        if (c < '0' || c > '9')
+            return StrToIntDef(IniLines::ValueFrom(written), 0);
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 enum class Place { Outside, Keys, Records };
 
 // Without a line's end: a line read with its end as written.
@@ -52,6 +67,13 @@ public:
     {
         layout_.Keys.resize(keys.size());
         stands_.Keys.resize(keys.size());
+        for (std::size_t f = 0; f < RecordKeys.size(); ++f) {
+            ExpectedKey &key = expected_[f];
+            std::memcpy(key.Text, RecordKeys[f].data(), RecordKeys[f].size());
+            key.Length = RecordKeys[f].size();
+            key.Text[key.Length++] = '0';
+            key.Text[key.Length++] = '=';
+        }
     }
 
     bool InOrder() const { return inOrder_; }
@@ -60,8 +82,10 @@ public:
     {
         // Nearly every line is the next record key, written just so: taken
         // without the general rules, which give the same for such a line.
-        if (place_ == Place::Records && !markerSeen_ && IsExpectedKeyLine(line)) {
-            RecordValue(start, line, next, hasLineEnd);
+        if (const ExpectedKey &key = expected_[field_]; place_ == Place::Records && !markerSeen_ &&
+                                                         line.size() >= key.Length &&
+                                                         std::memcmp(line.data(), key.Text, key.Length) == 0) {
+            RecordValue(start, line, key.Length, next, hasLineEnd);
             return;
         }
         if (const auto name = IniLines::SectionName(line)) {
@@ -127,26 +151,24 @@ private:
         }
     }
 
-    // "Points_12=" and the like, for the key and index due next.
-    bool IsExpectedKeyLine(std::string_view line) const
-    {
-        const std::string_view prefix = RecordKeys[field_];
-        const std::string_view digits(index_, indexLength_);
-        return line.size() > prefix.size() + digits.size() && line.starts_with(prefix) &&
-               line.substr(prefix.size(), digits.size()) == digits && line[prefix.size() + digits.size()] == '=';
-    }
-
+    // Every key of the next record one index on: "Points_9=" becomes
+    // "Points_10=", in place.
     void NextIndex()
     {
-        for (std::size_t i = indexLength_; i-- > 0;) {
-            if (index_[i] != '9') {
-                ++index_[i];
-                return;
+        for (std::size_t f = 0; f < RecordKeys.size(); ++f) {
+            ExpectedKey &key = expected_[f];
+            const std::size_t first = RecordKeys[f].size();
+            std::size_t i = key.Length - 1; // behind the last digit
+            while (i > first && key.Text[i - 1] == '9')
+                key.Text[--i] = '0';
+            if (i > first) {
+                ++key.Text[i - 1];
+                continue;
             }
-            index_[i] = '0';
+            key.Text[first] = '1';
+            key.Text[key.Length - 1] = '0';
+            key.Text[key.Length++] = '=';
         }
-        std::memmove(index_ + 1, index_, indexLength_++);
-        index_[0] = '1';
     }
 
     void RecordKey(std::size_t start, std::string_view line, std::string_view key, std::size_t next,
@@ -156,46 +178,41 @@ private:
             inOrder_ = false;
             return;
         }
-        RecordValue(start, line, next, hasLineEnd);
+        RecordValue(start, line, line.find('=') + 1, next, hasLineEnd);
     }
 
-    void RecordValue(std::size_t start, std::string_view line, std::size_t next, bool hasLineEnd)
+    // afterEquals: where the text behind the key's "=" starts in the line.
+    void RecordValue(std::size_t start, std::string_view line, std::size_t afterEquals, std::size_t next,
+                     bool hasLineEnd)
     {
-        const std::string_view value = IniLines::Value(line);
-        switch (field_) {
-        case 0:
-            if (value == "???") {
-                markerSeen_ = true;
-                layout_.Marker = {start + IniLines::ValueStart(line), start + line.size()};
-                stands_.Marker = line.substr(IniLines::ValueStart(line));
-                layout_.MarkerLineEnd = next;
-                layout_.MarkerHasLineEnd = hasLineEnd;
+        if (field_ > 0) {
+            int RecordView::*const numbers[] = {&RecordView::Points, &RecordView::BestMove, &RecordView::Moves,
+                                                &RecordView::Bonus};
+            current_.*numbers[field_ - 1] = NumberWritten(line.substr(afterEquals));
+            if (++field_ < RecordKeys.size())
                 return;
-            }
-            if (textKept_) {
-                current_ = RecordView{value};
-            } else {
-                // Handed out with the record's last key, lines later.
-                dims_ = value;
-                current_ = RecordView{dims_};
-            }
-            break;
-        case 1:
-            current_.Points = StrToIntDef(value, 0);
-            break;
-        case 2:
-            current_.BestMove = StrToIntDef(value, 0);
-            break;
-        case 3:
-            current_.Moves = StrToIntDef(value, 0);
-            break;
-        case 4:
-            current_.Bonus = StrToIntDef(value, 0);
             sink_(current_);
             ++recordCount_;
             field_ = 0;
             NextIndex();
             return;
+        }
+        const std::size_t valueStart = line.size() - IniLines::TrimLeft(line.substr(afterEquals)).size();
+        const std::string_view value = IniLines::ValueFrom(line.substr(valueStart));
+        if (value == "???") {
+            markerSeen_ = true;
+            layout_.Marker = {start + valueStart, start + line.size()};
+            stands_.Marker = line.substr(valueStart);
+            layout_.MarkerLineEnd = next;
+            layout_.MarkerHasLineEnd = hasLineEnd;
+            return;
+        }
+        if (textKept_) {
+            current_ = RecordView{value};
+        } else {
+            // Handed out with the record's last key, lines later.
+            dims_ = value;
+            current_ = RecordView{dims_};
         }
         ++field_;
     }
@@ -214,8 +231,13 @@ private:
     bool inOrder_ = true;
     std::size_t field_ = 0;
     RecordView current_;
-    char index_[24] = {'0'}; // the record index due, in decimal
-    std::size_t indexLength_ = 1;
+    // "Dims_12=" and the others, for the record index due: the start of
+    // nearly every line, compared in one go.
+    struct ExpectedKey {
+        char Text[40];
+        std::size_t Length;
+    };
+    std::array<ExpectedKey, RecordKeys.size()> expected_;
 };
 
 bool SettingsLayout::Spliceable(std::span<const SaverKey> keys) const

@@ -36,6 +36,7 @@
 
 #include <exception>
 #include <functional>
+#include <future>
 #include <optional>
 
 TFormMain *FormMain = nullptr;
@@ -119,13 +120,16 @@ std::string Worded(const char *context, const char *polish)
 TFormMain::TFormMain(MessageBoxes &boxes, SettingsFiles settingsFiles, std::uint32_t seed) :
     Game(seed), boxes(boxes), settings(std::move(settingsFiles))
 {
+    // A long history takes a while to read, and building the window needs
+    // none of it: the two go on side by side.
+    std::future<LoadedSettings> loading = std::async(std::launch::async, [this] { return settings.Load(); });
     SetWindowLook();
     CreateControls();
     CreateMenu();
     ConnectHandlers();
     KeepInputForWindow();
 
-    LoadedSettings loaded = settings.Load();
+    LoadedSettings loaded = loading.get();
     EditWidth->setText(QString::number(loaded.Board.Width));
     EditHeight->setText(QString::number(loaded.Board.Height));
     EditColors->setText(QString::number(loaded.Board.Colors));

@@ -287,7 +287,8 @@ std::string LoadAverage()
 void PrintTable(const std::vector<Subject> &subjects, int runs)
 {
     const Subject &bare = subjects.front();
-    const Subject &none = subjects[1];
+    const Subject &none = *std::find_if(subjects.begin(), subjects.end(),
+                                        [](const Subject &subject) { return !subject.SettingsFile.empty(); });
     const double bareStart = MedianOf(bare, &Launch::StartMs);
     const double noneStart = MedianOf(none, &Launch::StartMs);
     std::printf("\nmedians of %d launches | start: launch to the main window painted | exit: close request to "
@@ -300,7 +301,7 @@ void PrintTable(const std::vector<Subject> &subjects, int runs)
         const double fileMb =
             subject.SettingsFile.empty() ? 0.0 : static_cast<double>(fs::file_size(subject.SettingsFile)) / 1e6;
         char extra[32] = "-";
-        if (&subject != &bare)
+        if (!subject.SettingsFile.empty())
             std::snprintf(extra, sizeof extra, "%+.1f", start - noneStart);
         std::printf("%-24s %9.1f %9.1f %9.2f %13s %9.1f %10.1f %9.1f %12.0f\n", subject.Name.c_str(), fileMb, start,
                     start / bareStart, extra, MedianOf(subject, &Launch::ExitMs), MedianOf(subject, &Launch::PeakMb),
@@ -341,7 +342,8 @@ int main(int argc, char *argv[])
         // Where a desktop session has it; Qt warns on every start without it.
         ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 
-        std::vector<Subject> subjects{{"bare Qt window", {bareWindow}, {}, {}}};
+        std::vector<Subject> subjects{{"bare Qt window", {bareWindow}, {}, {}},
+                                      {"bare, one line of text", {bareWindow, "--text"}, {}, {}}};
         for (const int games : {0, 10'000, 100'000}) {
             const std::string file = (folder / ("pelorix-" + std::to_string(games) + ".INI")).string();
             WriteHistory(file, games);

@@ -54,6 +54,19 @@ void LoadSettingsFile(benchmark::State &state)
     }
 }
 
+// The read at every start: the file in the shape this program writes it,
+// streamed through the scan into the list.
+void LoadAtStart(benchmark::State &state)
+{
+    BenchFolder folder;
+    const std::string path = folder / "pelorix.INI";
+    SaveSettings(path, BoardSetup{}, SampleRecords(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        LoadedSettings loaded = SettingsStore(path).Load();
+        benchmark::DoNotOptimize(loaded.HighScores.data());
+    }
+}
+
 void SaveSettingsFile(benchmark::State &state)
 {
     BenchFolder folder;
@@ -171,6 +184,7 @@ void RecordCounts(benchmark::internal::Benchmark *bench)
 }
 
 BENCHMARK(LoadSettingsFile)->Apply(RecordCounts);
+BENCHMARK(LoadAtStart)->Apply(RecordCounts);
 BENCHMARK(LoadQSettingsFile)->Apply(RecordCounts);
 BENCHMARK(SaveSettingsFile)->Apply(RecordCounts);
 BENCHMARK(SaveQSettingsFile)->Apply(RecordCounts);

@@ -1,6 +1,7 @@
 // Guards loading and saving the board dimensions and the records in the settings file.
 #include "Settings.h"
 
+#include "SettingsStore.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,7 @@ TEST(Settings, DamagedNumbersReadAsZero)
 {
     const std::pair<std::string, int> cases[] = {
         {"abc", 0}, {"0x1F", 31}, {"-5", -5}, {"2147483648", 0}, {"", 0}, {" 12", 12}, {"12 ", 12}, {"\"8\"", 8},
+        {"007", 7}, {"999999999", 999999999}, {"2147483647", 2147483647}, {"$10", 16}, {"1 2", 0}, {"12\t", 12},
     };
     for (const auto &[text, points] : cases) {
         TempFolder folder;
@@ -96,6 +98,14 @@ TEST(Settings, DamagedNumbersReadAsZero)
         const LoadedSettings loaded = LoadSettings(path);
         ASSERT_EQ(loaded.HighScores.size(), 3u) << text;
         ExpectRecord(*loaded.HighScores[2], "c", points, 0, 0, 0);
+
+        // The same number in a file of the shape this program writes, read
+        // the way the program reads at start.
+        WriteBytes(path, "[HighScore]\r\n" + RecordKeys(0, "a", 1) + "Dims_1=c\r\nPoints_1=" + text +
+                             "\r\nBestMove_1=2\r\nMoves_1=3\r\nBonus_1=4\r\nDims_2=???\r\n");
+        const LoadedSettings started = SettingsStore(path).Load();
+        ASSERT_EQ(started.HighScores.size(), 2u) << text;
+        ExpectRecord(*started.HighScores[1], "c", points, 2, 3, 4);
     }
 }
 
