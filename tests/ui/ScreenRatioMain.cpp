@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,11 @@ int main(int argc, char **argv)
     // In the working folder and named relative to it: the platform's options
     // are split at colons, so a Windows drive letter would cut the name.
     QTemporaryFile configuration(QStringLiteral("screens-XXXXXX.json"));
-    if (!configuration.open() || configuration.write(ScreensConfiguration()) < 0 || !configuration.flush())
+    if (!configuration.open() || configuration.write(ScreensConfiguration()) < 0 || !configuration.flush()) {
+        std::fprintf(stderr, "cannot write the screens' configuration %s: %s\n",
+                     qPrintable(configuration.fileName()), qPrintable(configuration.errorString()));
         return 1;
+    }
     const std::string platform =
         "offscreen:configfile=" + QDir::current().relativeFilePath(configuration.fileName()).toStdString();
     std::vector<char *> arguments(argv, argv + argc);
