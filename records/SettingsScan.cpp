@@ -255,16 +255,7 @@ SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> key
     records.clear();
     // A record takes about 90 bytes as this program writes it.
     records.reserve(text.size() / 80);
-    const SettingsLayout layout =
-        ScanSettings(text, keys, [&records](const RecordView &record) { records.push_back(record); });
-    if (!layout.RecordsInOrder)
-        records.clear();
-    return layout;
-}
-
-SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> keys, const RecordSink &sink)
-{
-    SettingsScanner scanner(keys, sink, true);
+    SettingsScanner scanner(keys, [&records](const RecordView &record) { records.push_back(record); }, true);
     std::size_t pos = 0;
     while (pos < text.size() && scanner.InOrder()) {
         const char *newline = static_cast<const char *>(std::memchr(text.data() + pos, '\n', text.size() - pos));
@@ -276,7 +267,10 @@ SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> key
         scanner.Line(pos, Content(text.substr(pos, lineEnd - pos)), lineEnd + 1, true);
         pos = lineEnd + 1;
     }
-    return scanner.Finish();
+    const SettingsLayout layout = scanner.Finish();
+    if (!layout.RecordsInOrder)
+        records.clear();
+    return layout;
 }
 
 SettingsStreamScan::SettingsStreamScan(std::span<const SaverKey> keys, const RecordSink &sink) :
@@ -329,9 +323,4 @@ std::optional<SpotTexts> TextsAt(std::string_view text, const SettingsLayout &la
     }
     stands.Marker = text.substr(layout.Marker.Start, layout.Marker.End - layout.Marker.Start);
     return stands;
-}
-
-std::string_view ValueAt(std::string_view text, const ValueSpot &spot)
-{
-    return IniLines::ValueFrom(text.substr(spot.Start, spot.End - spot.Start));
 }

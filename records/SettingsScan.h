@@ -57,14 +57,6 @@ struct SettingsLayout {
 // keys a save writes.
 SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> keys, std::vector<RecordView> &records);
 
-// The same, handing each record over as it is read instead of collecting
-// them; they stand for the file only if the layout says RecordsInOrder.
-using RecordSink = std::function<void(const RecordView &)>;
-SettingsLayout ScanSettings(std::string_view text, std::span<const SaverKey> keys, const RecordSink &sink);
-
-// The value a key gives, from where it stands.
-std::string_view ValueAt(std::string_view text, const ValueSpot &spot);
-
 // The bytes standing at a layout's spots: each key's value (empty where it
 // has none) and the end marker's. A save compares only these to tell whether
 // it would change the text.
@@ -80,7 +72,9 @@ std::optional<SpotTexts> TextsAt(std::string_view text, const SettingsLayout &la
 
 class SettingsScanner;
 
-// The same scan over a text that comes in pieces, as from a file read through
+using RecordSink = std::function<void(const RecordView &)>;
+
+// The scan above over a text that comes in pieces, as from a file read through
 // a small buffer: nothing of the text is kept but the line being read. The
 // records go to the sink as they are read; a record's Dims lives only during
 // that call.

@@ -1,5 +1,6 @@
 // Guards the fast read and the in-place save of the settings text: they give exactly what the general INI document gives.
 #include "IniFile.h"
+#include "IniLines.h"
 #include "IntConversion.h"
 #include "Settings.h"
 #include "SettingsScan.h"
@@ -104,7 +105,7 @@ bool AgreesWithDocument(const std::string &text, const std::string &name, bool o
     const int defaults[] = {15, 15, 4};
     for (std::size_t k = 0; k < 3; ++k) {
         const auto &spot = layout.Keys[k].Value;
-        EXPECT_EQ(spot ? StrToIntDef(ValueAt(text, *spot), defaults[k]) : defaults[k], board[k]) << name << " key " << k;
+        EXPECT_EQ(spot ? StrToIntDef(IniLines::ValueFrom(text.substr(spot->Start, spot->End - spot->Start)), defaults[k]) : defaults[k], board[k]) << name << " key " << k;
     }
     if (!layout.Spliceable(names))
         return false;
