@@ -1,19 +1,19 @@
 #include "WindowIcon.h"
 
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QString>
 
 QIcon PelorixIcon()
 {
     QIcon icon;
     for (const int size : {48, 64, 128, 256}) {
-        // Told the format and not to guess it, the reader decodes the PNG at
-        // once; guessing would load the library of every image plugin
-        // installed to ask it first, a cost the start of the program felt.
-        QImageReader reader(QStringLiteral(":/icons/%1x%1/" PELORIX_APP_ID ".png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        // Ready pixels, kept in the format the window system is handed, so
+        // nothing is decoded or converted before the first window appears.
+        const QResource pixels(QStringLiteral(":/icon-pixels/%1.argb32").arg(size));
+        const QImage image(pixels.data(), size, size, QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
     return icon;
 }
