@@ -18,6 +18,9 @@ make_windows_work() { # portable-folder
 start_windows_desktop() {
   openbox >/dev/null 2>&1 &
   manager=$!
+  # Named before the trap is set, so that a test ending early stops the
+  # server of its own prefix and never that of a prefix it inherited.
+  export WINEPREFIX=$work/wine-prefix
   trap 'stop_windows_desktop; end_session' EXIT
   wait_until "$XStartSeconds" wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
   start_wine "$work/wine-prefix"

@@ -2,7 +2,9 @@
 # Wine to run, and a prefix with one wineserver for the whole run, waited for
 # and stopped at the end.
 
-export WINEDEBUG=-all
+# Quiet, as the tests compare what programs print, but for Wine's errors in
+# laying out a process's memory: those end a program before it starts.
+export WINEDEBUG=-all,err+virtual
 # No Mono or Gecko: nothing here needs them, and their installers would ask.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
@@ -17,6 +19,11 @@ find_wine() {
     fi
   done
   [ -n "$WINE" ] || { echo "no wine64 found" >&2; return 1; }
+  # Without its preloader Wine claims the addresses Windows programs need
+  # only after the C library's heap has been placed at random, and about one
+  # start in thousands finds that heap in the way: the program ends at once
+  # with status 1.
+  [ -x "$(realpath "$WINE")-preloader" ] || { echo "no preloader beside $WINE: install wine64-preloader" >&2; return 1; }
   WINESERVER="$(dirname "$WINE")/wineserver64"
   [ -x "$WINESERVER" ] || WINESERVER="$(dirname "$WINE")/wineserver"
   [ -x "$WINESERVER" ] || WINESERVER="$(command -v wineserver)"
