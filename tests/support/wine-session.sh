@@ -32,10 +32,9 @@ find_wine() {
 
 # Makes the prefix ready with a server of its own. One left over from an
 # earlier run would refuse to start, so it goes first. The server outlives
-# each program (started per program, it would cost seconds each). Should the
-# caller be killed before stop_wine, the desktop goes with it (a child of the
-# caller's process, in the tree a test's timeout ends) and the server ends by
-# itself a minute later.
+# each program (started per program, it would cost seconds each) and ends by
+# itself a minute after the last one should the caller be killed before
+# stop_wine.
 start_wine() { # prefix
   export WINEPREFIX=$1
   mkdir -p "$WINEPREFIX"
@@ -45,22 +44,12 @@ start_wine() { # prefix
   # The prefix's services start now, writing to a file: started by a later
   # program instead, they would hold its output pipe open and hang the reader.
   "$WINE" wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1
-  # So does Wine's desktop, and it stays for the whole run. Started by the
-  # first program to open a window, it would hold that program's error output
-  # open until it closed, a second after the last Wine program ended, and it
-  # would close and start again between programs all through the run.
-  "$WINE" explorer.exe /desktop </dev/null >"$WINEPREFIX/desktop.log" 2>&1 &
-  wine_desktop=$!
 }
 
 # Ends every program of the prefix and waits for its server to be gone.
 stop_wine() {
   "$WINESERVER" -k 2>/dev/null || true
   "$WINESERVER" -w 2>/dev/null || true
-  if [ -n "${wine_desktop:-}" ]; then
-    wait "$wine_desktop" 2>/dev/null || true
-    wine_desktop=
-  fi
 }
 
 # The Windows name of a Unix path, as Wine's Z: drive shows it.
