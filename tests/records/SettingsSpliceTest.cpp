@@ -105,7 +105,10 @@ bool AgreesWithDocument(const std::string &text, const std::string &name, bool o
     const int defaults[] = {15, 15, 4};
     for (std::size_t k = 0; k < 3; ++k) {
         const auto &spot = layout.Keys[k].Value;
-        EXPECT_EQ(spot ? StrToIntDef(IniLines::ValueFrom(text.substr(spot->Start, spot->End - spot->Start)), defaults[k]) : defaults[k], board[k]) << name << " key " << k;
+        const int stored = spot ? StrToIntDef(IniLines::ValueFrom(text.substr(spot->Start, spot->End - spot->Start)),
+                                              defaults[k])
+                                : defaults[k];
+        EXPECT_EQ(stored, board[k]) << name << " key " << k;
     }
     if (!layout.Spliceable(names))
         return false;
