@@ -46,6 +46,20 @@ start_wine() { # prefix
   "$WINE" wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1
 }
 
+# Keeps one Windows program waiting for the whole run. Wine's desktop
+# closes a second after the prefix's last program ends and starts again with
+# the next; a program starting in that second can find its windows on a
+# desktop that is going away, and its timers stop. With a program always
+# alive, the desktop starts once, writing to a file, and stays. stop_wine
+# ends the waiting program with the rest.
+hold_wine_desktop() {
+  local fifo=$WINEPREFIX/holder-input
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  # Opened for reading and writing, the pipe never ends, so the pause waits.
+  "$WINE" cmd.exe /c pause <>"$fifo" >"$WINEPREFIX/holder.log" 2>&1 &
+}
+
 # Ends every program of the prefix and waits for its server to be gone.
 stop_wine() {
   "$WINESERVER" -k 2>/dev/null || true
