@@ -1,7 +1,6 @@
 #include "ApplicationTitle.h"
 #include "CommandLine.h"
 #include "CompanionWindows.h"
-#include "FontWarmUp.h"
 #include "Language.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
@@ -10,7 +9,6 @@
 #include "SettingsLocation.h"
 #include "StandardStreams.h"
 #include "UnitMain.h"
-#include "WindowIcon.h"
 
 #include <QLocale>
 
@@ -25,7 +23,6 @@ int main(int argc, char *argv[])
     const Language desktopLanguage = LanguageFor(QLocale());
     if (const auto status = AnswerBeforeQt(ParseCommandLine(ArgumentsOf(argc, argv), desktopLanguage)))
         return *status;
-    const FontWarmUp fontWarmUp;
     QtMessageBoxes boxes;
     PelorixApplication application(argc, argv, boxes);
     // Read again now that Qt has taken its own options out.
@@ -44,7 +41,6 @@ int main(int argc, char *argv[])
             command.Seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
         FormMain = formMain.get();
     } catch (const std::exception &error) {
-        application.setWindowIcon(PelorixIcon());
         boxes.Error(ApplicationTitle, error.what());
         return 0;
     }
@@ -52,8 +48,6 @@ int main(int argc, char *argv[])
     const auto sessionEnd = CloseWhenSessionEnds(*FormMain);
     auto companions = std::make_unique<CompanionWindows>(*FormMain);
     FormMain->show();
-    // Every later window takes the main window's icon from here.
-    application.setWindowIcon(FormMain->windowIcon());
     application.exec();
 
     // The main window writes the settings file as it goes.

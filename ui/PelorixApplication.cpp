@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 #include "MessageBoxes.h"
+#include "WindowIcon.h"
 
 #include <exception>
 
@@ -13,6 +14,7 @@ PelorixApplication::PelorixApplication(int &argc, char **argv, MessageBoxes &box
     // Ties the windows to the installed desktop entry, where the platform
     // matches them by its name.
     setDesktopFileName(QStringLiteral(PELORIX_APP_ID));
+    setWindowIcon(PelorixIcon());
 }
 
 bool PelorixApplication::notify(QObject *receiver, QEvent *event)

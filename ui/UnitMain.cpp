@@ -17,7 +17,6 @@
 #include "UnitAnalysis.h"
 #include "UnitHighScore.h"
 #include "UnitStats.h"
-#include "WindowIcon.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -154,10 +153,6 @@ TFormMain::~TFormMain()
 void TFormMain::SetWindowLook()
 {
     setWindowTitle(QStringLiteral("Pelorix by Tarvisk v.1.4"));
-    // Its own, not the application's: Qt hands a window's icon to the window
-    // system as it makes the window and once more for the widget, and when
-    // the application has none yet, the first of the two is empty and cheap.
-    setWindowIcon(PelorixIcon());
     resize(MainLayout::ClientWidth, MainLayout::ClientHeight);
     setMinimumSize(MainLayout::MinClientWidth, MainLayout::MinClientHeight);
 

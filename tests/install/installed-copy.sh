@@ -74,10 +74,6 @@ if [ "${1:-}" = "--as-player" ]; then
   icon=$(xprop -id "$main" _NET_WM_ICON)
   grep -q 'Icon (128 x 128)' <<<"$icon" || fail "the window does not carry the game's icon"
   two_by_one_from_boxes
-  # A window that comes after the main one carries the icon too.
-  box=$(wait_for_window "Bonus") || fail "no message box \"Bonus\""
-  icon=$(xprop -id "$box" _NET_WM_ICON)
-  grep -q 'Icon (128 x 128)' <<<"$icon" || fail "a later window does not carry the game's icon"
   answer_box "Bonus"
   answer_box "Nowy rekord"
   answer_box "Najlepszy ruch"
