@@ -48,16 +48,19 @@ start_wine() { # prefix
 
 # Keeps one Windows program waiting for the whole run. Wine's desktop
 # closes a second after the prefix's last program ends and starts again with
-# the next; a program starting in that second can find its windows on a
-# desktop that is going away, and its timers stop. With a program always
-# alive, the desktop starts once, writing to a file, and stays. stop_wine
-# ends the waiting program with the rest.
+# the next: under load, every few tests, and a window test once lost its
+# timers in such a run. With a program always alive the desktop starts once,
+# writing to a file, and stays. The program waits on a pipe whose writing end
+# only this shell and its children hold, so it ends with them, however they
+# end; stop_wine ends it before then.
 hold_wine_desktop() {
   local fifo=$WINEPREFIX/holder-input
   rm -f "$fifo"
   mkfifo "$fifo"
-  # Opened for reading and writing, the pipe never ends, so the pause waits.
-  "$WINE" cmd.exe /c pause <>"$fifo" >"$WINEPREFIX/holder.log" 2>&1 &
+  "$WINE" cmd.exe /c pause <"$fifo" >"$WINEPREFIX/holder.log" 2>&1 &
+  # shellcheck disable=SC2034 # held open, never written
+  exec {wine_holder}>"$fifo"
+  rm -f "$fifo"
 }
 
 # Ends every program of the prefix and waits for its server to be gone.
