@@ -49,10 +49,11 @@ start_wine() { # prefix
 # Keeps one Windows program waiting for the whole run. Wine's desktop
 # closes a second after the prefix's last program ends and starts again with
 # the next: under load, every few tests, and a window test once lost its
-# timers in such a run. With a program always alive the desktop starts once,
-# writing to a file, and stays. The program waits on a pipe whose writing end
-# only this shell and its children hold, so it ends with them, however they
-# end; stop_wine ends it before then.
+# timers in such a run. With a program always alive the desktop starts once
+# and stays. The program's output goes to a file, since the desktop it
+# starts takes over that output and would hold a pipe open. It waits on a
+# pipe whose writing end only this shell and its children hold, so it ends
+# with them, however they end; stop_wine ends it before then.
 hold_wine_desktop() {
   local fifo=$WINEPREFIX/holder-input
   rm -f "$fifo"
