@@ -26,8 +26,13 @@ Language LanguageFor(const QLocale &locale)
 
 Translation::Translation(Language language)
 {
-    if (language == Language::English && !translator.load(QStringLiteral(":/translations/pelorix_en.qm")))
-        qFatal("The English translation is missing from the program");
+    // The game's own Polish is in its sources; in Polish, what Qt itself
+    // shows (an edit box's right-click menu) is Polish too.
+    const bool loaded = language == Language::English
+                            ? translator.load(QStringLiteral(":/translations/pelorix_en.qm"))
+                            : translator.load(QStringLiteral(":/translations/qtbase_pl.qm"));
+    if (!loaded)
+        qFatal("A translation is missing from the program");
 }
 
 QString Translation::Text(const char *context, const char *polish) const

@@ -17,8 +17,9 @@ std::optional<Language> LanguageNamed(const QString &name);
 // translation.
 Language LanguageFor(const QLocale &locale);
 
-// The program's texts in one language. Polish is the language of the
-// sources and needs no file; the English is built into the program.
+// The program's texts in one language, and Qt's own texts in the same one.
+// Polish is the language of the sources; the English, and Qt's Polish, are
+// built into the program.
 class Translation {
 public:
     explicit Translation(Language language);

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -186,4 +189,30 @@ TEST(Language, PolishNeedsNoTranslationAndEnglishIsBuiltIn)
     EXPECT_EQ(LanguageNamed(QStringLiteral("en")), Language::English);
     for (const char *name : {"", "EN", "en_US", "english", "de"})
         EXPECT_EQ(LanguageNamed(QString::fromUtf8(name)), std::nullopt) << name;
+}
+
+// Qt words the right-click menu of every edit box itself; it follows the game's
+// language, not Qt's English, whatever the desktop speaks.
+TEST(Language, AnEditBoxsOwnMenuSpeaksTheGamesLanguage)
+{
+    const std::pair<Language, QStringList> cases[] = {
+        {Language::Polish,
+         {QStringLiteral("&Cofnij"), QStringLiteral("&Przywróć"), QStringLiteral("W&ytnij"),
+          QStringLiteral("S&kopiuj"), QStringLiteral("&Wklej"), QStringLiteral("Usuń"),
+          QStringLiteral("Zaznacz wszystko")}},
+        {Language::English,
+         {QStringLiteral("&Undo"), QStringLiteral("&Redo"), QStringLiteral("Cu&t"), QStringLiteral("&Copy"),
+          QStringLiteral("&Paste"), QStringLiteral("Delete"), QStringLiteral("Select All")}},
+    };
+    for (const auto &[language, expected] : cases) {
+        Translation translation(language);
+        translation.Install();
+        QLineEdit edit;
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList items;
+        for (const QAction *item : menu->actions())
+            if (!item->isSeparator())
+                items << item->text().section(u'\t', 0, 0);
+        EXPECT_EQ(items.join(u'|').toStdString(), expected.join(u'|').toStdString());
+    }
 }
