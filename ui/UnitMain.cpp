@@ -463,6 +463,11 @@ void TFormMain::mousePressEvent(QMouseEvent *event)
         setFocus(Qt::MouseFocusReason);
 }
 
+// The second press of a double-click is no click of its own, so a
+// double-click takes one group and not also the one that fell under the
+// pointer after it.
+void TFormMain::mouseDoubleClickEvent(QMouseEvent *) {}
+
 void TFormMain::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !leftPressedOnSurface)

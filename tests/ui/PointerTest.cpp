@@ -57,6 +57,49 @@ TEST_F(MainWindowTest, ClickOnTheSurfaceMakesTheMove)
     EXPECT_EQ(Picture(form->Game), (std::vector<std::string>{"..B", "BCC"}));
 }
 
+// Fed as the window system feeds Qt, which makes a second press soon after
+// the first and close to it a double-click.
+TEST_F(MainWindowTest, ADoubleClickTakesOneGroup)
+{
+    ShowWindow();
+    PutBoard({"CCB",
+              "AAB",
+              "DDB"});
+    QWindow *window = form->windowHandle();
+    // Clear of every press made so far, so none of them pairs with these.
+    int time = QTest::lastMouseTimestamp + 10'000;
+    const auto send = [&](QEvent::Type type, QPoint at) {
+        const bool press = type == QEvent::MouseButtonPress;
+        qt_handleMouseEvent(window, at, window->mapToGlobal(at), press ? Qt::LeftButton : Qt::NoButton,
+                            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, Qt::NoModifier, ++time);
+        QCoreApplication::processEvents();
+    };
+    const QPoint at = CellCentre(0, 1);
+    send(QEvent::MouseMove, CellCentre(2, 2));
+    send(QEvent::MouseMove, at);
+    send(QEvent::MouseButtonPress, at);
+    send(QEvent::MouseButtonRelease, at);
+    ASSERT_EQ(form->Game.Moves, 1);
+    ASSERT_EQ(Picture(form->Game), (std::vector<std::string>{"..B", "CCB", "DDB"}));
+
+    // The hand trembles between the presses, so the pointer's cell, where
+    // another group has just fallen, is looked at anew.
+    const QPoint trembled = at + QPoint(2, 0);
+    send(QEvent::MouseMove, trembled);
+    send(QEvent::MouseButtonPress, trembled);
+    send(QEvent::MouseButtonRelease, trembled);
+    EXPECT_EQ(form->Game.Moves, 1);
+    EXPECT_EQ(Picture(form->Game), (std::vector<std::string>{"..B", "CCB", "DDB"}));
+
+    // Once the double-click time is over, a press is a click again.
+    time += 10'000;
+    send(QEvent::MouseButtonPress, trembled);
+    send(QEvent::MouseButtonRelease, trembled);
+    EXPECT_EQ(form->Game.Moves, 2);
+    EXPECT_EQ(Picture(form->Game), (std::vector<std::string>{"..B", "..B", "DDB"}));
+    QTest::lastMouseTimestamp = time + 10'000;
+}
+
 TEST_F(MainWindowTest, RightClickOnTheSurfaceOpensTheMenu)
 {
     ShowWindow();
