@@ -4,9 +4,11 @@
 #include "LargePages.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -110,6 +112,27 @@ Descriptor OpenToRead(const std::string &path, struct stat &info, FileReadStatus
     return file;
 }
 
+// Through a link, the file it leads to is the one to change, and the one to
+// create when it leads to no file yet, as opening the link would.
+std::optional<std::string> LinkTarget(std::string path)
+{
+    constexpr int MaxLinks = 40; // as many as the system follows
+    struct stat link {};
+    for (int links = 0; ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode); ++links) {
+        char next[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), next, sizeof next);
+        if (length < 0)
+            return std::nullopt;
+        if (links == MaxLinks || static_cast<std::size_t>(length) == sizeof next) {
+            errno = ELOOP;
+            return std::nullopt;
+        }
+        const std::string to(next, static_cast<std::size_t>(length));
+        path = to.starts_with('/') ? to : FolderOf(path) + "/" + to;
+    }
+    return path;
+}
+
 }
 
 FileReadResult ReadFileBytes(const std::string &path)
@@ -173,15 +196,6 @@ bool ReplaceFileBytes(const std::string &path, std::string_view bytes, const std
     // new file take its place.
     if (oldBytes && ::access(path.c_str(), W_OK) != 0)
         return false;
-    // Through a link, the file it leads to is the one to change.
-    std::string target = path;
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        char *resolved = ::realpath(path.c_str(), nullptr);
-        if (!resolved)
-            return false;
-        target = resolved;
-        std::free(resolved);
-    }
-    return ReplaceByRename(target, bytes) || ReplaceInPlace(target, bytes, oldBytes);
+    const std::optional<std::string> target = LinkTarget(path);
+    return target && (ReplaceByRename(*target, bytes) || ReplaceInPlace(*target, bytes, oldBytes));
 }

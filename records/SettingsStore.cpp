@@ -9,6 +9,7 @@
 #include "SettingsLock.h"
 #include "SettingsSplice.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -145,6 +146,7 @@ LoadedSettings SettingsStore::Load()
 
     const bool oneFile = files_.Read == files_.Write;
     saved_ = oneFile ? settings.HighScores.size() : 0;
+    moving_ = oneFile ? 0 : settings.HighScores.size();
     if (oneFile && status == FileReadStatus::Read && whole && scanned.Layout.Spliceable(keys) && before == after)
         Remember(after, scanned.Layout, scanned.Stands);
     return settings;
@@ -167,8 +169,11 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
         seen = now;
     }
     const std::vector<SaverKey> keys = values.Keys();
-    const std::span<const std::unique_ptr<t_HS>> pending(highScores.begin() + static_cast<std::ptrdiff_t>(saved_),
-                                                         highScores.end());
+    const auto unsaved = [&highScores, this] {
+        return std::span<const std::unique_ptr<t_HS>>(highScores.begin() + static_cast<std::ptrdiff_t>(saved_),
+                                                      highScores.end());
+    };
+    std::span<const std::unique_ptr<t_HS>> pending = unsaved();
 
     // Unchanged since this copy last read or wrote it: the file holds exactly
     // the list's first saved_ records, where the snapshot says.
@@ -182,6 +187,7 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
             SplicedSettings out = SpliceSettings(read->bytes, snapshot_->layout, keys, pending);
             WriteOrThrow(files_.Write, out.Text, &read->bytes);
             saved_ = highScores.size();
+            moving_ = 0;
             Remember(StampOf(files_.Write), out.Text, out.Layout);
             return {true, false};
         }
@@ -197,6 +203,23 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
         file.status == FileReadStatus::Read ? ScanSettings(file.bytes, keys, fileRecords) : SettingsLayout{};
     const bool spliceable = layout.Spliceable(keys);
     HighScoreList readByDocument;
+    std::optional<std::string> original;
+    std::optional<TIniFile> ini;
+    if (!spliceable) {
+        if (file.status == FileReadStatus::Read)
+            original = file.bytes;
+        ini.emplace(files_.Write, std::move(file));
+        readByDocument = ReadSettings(*ini).HighScores;
+        fileRecords = ViewsOf(readByDocument);
+    }
+    // Another copy that read the same old file may have moved its records
+    // here already; they are not added a second time.
+    if (moving_ > 0 && fileRecords.size() >= moving_ &&
+        std::equal(highScores.begin(), highScores.begin() + static_cast<std::ptrdiff_t>(moving_), fileRecords.begin(),
+                   [](const auto &record, const RecordView &onDisk) { return Same(*record, onDisk); })) {
+        saved_ = moving_;
+        pending = unsaved();
+    }
     std::optional<std::string> written;
     std::optional<SplicedSettings> spliced;
     if (spliceable) {
@@ -205,12 +228,7 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
             WriteOrThrow(files_.Write, spliced->Text, &file.bytes);
         }
     } else {
-        const std::optional<std::string> original =
-            file.status == FileReadStatus::Read ? std::optional(file.bytes) : std::nullopt;
-        TIniFile ini(files_.Write, std::move(file));
-        readByDocument = ReadSettings(ini).HighScores;
-        fileRecords = ViewsOf(readByDocument);
-        written = WriteThroughDocument(files_.Write, ini, original ? &*original : nullptr, fileRecords.size(), keys,
+        written = WriteThroughDocument(files_.Write, *ini, original ? &*original : nullptr, fileRecords.size(), keys,
                                        pending);
     }
 
@@ -232,6 +250,7 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
         merged.push_back(std::move(highScores[i]));
     highScores = std::move(merged);
     saved_ = highScores.size();
+    moving_ = 0;
 
     if (spliced) {
         Remember(StampOf(files_.Write), spliced->Text, spliced->Layout);

@@ -54,6 +54,9 @@ private:
     std::chrono::milliseconds lockWait_;
     // Records of the list, from the front, that the Write file holds.
     std::size_t saved_ = 0;
+    // Records of the list, from the front, read from another file than the
+    // Write file and not yet known to be in it.
+    std::size_t moving_ = 0;
     // The Write file as this copy last read or wrote it, kept only in the
     // shape a save can splice into: where its keys and records stand, not its
     // text. A save that changes nothing then reads nothing, and one that

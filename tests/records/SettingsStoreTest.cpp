@@ -88,3 +88,18 @@ TEST_F(SettingsStoreTest, RecordsReadElsewhereAreAddedToTheWriteFile)
     copy.Finish(8);
     EXPECT_EQ(PointsOf(LoadSettings(own).HighScores), (std::vector{5, 6, 7, 8}));
 }
+
+TEST_F(SettingsStoreTest, TwoCopiesMovingTheSameRecordsStoreThemOnce)
+{
+    Store({5, 6});
+    const std::string own = folder / "own.INI";
+    Copy first(SettingsFiles(path, own)), second(SettingsFiles(path, own));
+
+    first.Finish(7);
+    second.Finish(8);
+    EXPECT_EQ(PointsOf(LoadSettings(own).HighScores), (std::vector{5, 6, 7, 8}));
+    EXPECT_EQ(PointsOf(second.list), (std::vector{5, 6, 7, 8}));
+
+    first.Finish(9);
+    EXPECT_EQ(PointsOf(LoadSettings(own).HighScores), (std::vector{5, 6, 7, 8, 9}));
+}

@@ -124,4 +124,16 @@ TEST(SettingsWriteFailure, SaveThroughALinkChangesTheLinkedFile)
     EXPECT_EQ(LoadSettings(real).HighScores.at(0)->Dims, "9x9x3");
 }
 
+TEST(SettingsWriteFailure, SaveThroughALinkToNoFileYetCreatesIt)
+{
+    TempFolder folder;
+    const std::string real = folder / "kept/real.INI";
+    const std::string link = folder / "pelorix.INI";
+    fs::create_directory(folder.path() / "kept");
+    fs::create_symlink("kept/real.INI", link);
+    SaveSettings(link, BoardSetup{}, OneRecord());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(LoadSettings(real).HighScores.at(0)->Dims, "9x9x3");
+}
+
 }
