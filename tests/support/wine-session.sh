@@ -43,7 +43,8 @@ start_wine() { # prefix
   "$WINESERVER" -p60
   # The prefix's services start now, writing to a file: started by a later
   # program instead, they would hold its output pipe open and hang the reader.
-  "$WINE" wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1
+  "$WINE" wineboot --init >"$WINEPREFIX/wineboot.log" 2>&1 ||
+    { tail -n 20 "$WINEPREFIX/wineboot.log" >&2; return 1; }
 }
 
 # Keeps one Windows program waiting for the whole run. Wine's desktop
