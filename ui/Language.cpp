@@ -24,15 +24,10 @@ Language LanguageFor(const QLocale &locale)
     return Language::Polish;
 }
 
-Translation::Translation(Language language)
+Translation::Translation(Language language) : language(language)
 {
-    // The game's own Polish is in its sources; in Polish, what Qt itself
-    // shows (an edit box's right-click menu) is Polish too.
-    const bool loaded = language == Language::English
-                            ? translator.load(QStringLiteral(":/translations/pelorix_en.qm"))
-                            : translator.load(QStringLiteral(":/translations/qtbase_pl.qm"));
-    if (!loaded)
-        qFatal("A translation is missing from the program");
+    if (language == Language::English && !translator.load(QStringLiteral(":/translations/pelorix_en.qm")))
+        qFatal("The English translation is missing from the program");
 }
 
 QString Translation::Text(const char *context, const char *polish) const
@@ -43,5 +38,10 @@ QString Translation::Text(const char *context, const char *polish) const
 
 void Translation::Install()
 {
+    // The game's own Polish is in its sources; what Qt itself shows (an edit
+    // box's right-click menu) is Polish too once Qt shows anything, and only
+    // then is its translation read.
+    if (language == Language::Polish && !translator.load(QStringLiteral(":/translations/qtbase_pl.qm")))
+        qFatal("Qt's Polish translation is missing from the program");
     QCoreApplication::installTranslator(&translator);
 }

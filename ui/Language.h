@@ -31,10 +31,11 @@ public:
     // Polish whatever is installed.
     QString Text(const char *context, const char *polish) const;
 
-    // From now on tr() gives this language, for as long as this object lives.
-    // Needs the application object.
+    // From now on tr() and Qt's own texts give this language, for as long as
+    // this object lives. Needs the application object.
     void Install();
 
 private:
+    Language language;
     QTranslator translator;
 };
