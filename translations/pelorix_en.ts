@@ -114,6 +114,10 @@
             <numerusform>New game: %1 by %2, %n colours.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pod kursorem: %1.</source>
+        <translation>Under the cursor: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
