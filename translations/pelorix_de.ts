@@ -228,7 +228,7 @@ Der geschlagene Rekord war: %2</translation>
     </message>
     <message>
         <source>Kombo</source>
-        <translation>Kombo</translation>
+        <translation>Combo</translation>
     </message>
     <message>
         <source>Bonus</source>
