@@ -303,7 +303,7 @@ Het verbroken record was: %2</translation>
     </message>
     <message>
         <source>Gra klawiaturą</source>
-        <translation>Spelen met toetsenbord</translation>
+        <translation>Spelen met het toetsenbord</translation>
     </message>
     <message>
         <source>Analiza</source>
