@@ -197,7 +197,7 @@ A megdöntött rekord: %2</translation>
     </message>
     <message>
         <source>Par osiągnięty!</source>
-        <translation>Megvan a par!</translation>
+        <translation>Par elérve!</translation>
     </message>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
