@@ -10,6 +10,18 @@ source "$(dirname "$0")/../support/x-session.sh"
 locale=$2
 ts=$3
 
+# xdotool matches a title through WM_NAME, which Qt writes in Latin-1 and so
+# garbles every other script; getwindowname reads the UTF-8 title.
+find_window() { # title pid
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$2" --name . 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+}
+
 # The translation of a caption the game-end report shows.
 caption() { # polish
   python3 - "$ts" "$1" <<'PY'
