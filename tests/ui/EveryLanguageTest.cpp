@@ -6,15 +6,18 @@
 #include "QtText.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QXmlStreamReader>
 
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -130,6 +133,28 @@ std::vector<Language> TranslatedLanguages()
     return translated;
 }
 
+// The texts the language's translation keeps as they are in Polish, such as
+// a word Czech or Slovak shares with it: its translator chose them so.
+std::set<QString> KeptAsPolish(Language language)
+{
+    QFile file(QStringLiteral(":/translation-sources/pelorix_%1.ts").arg(CodeOf(language)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    std::set<QString> kept;
+    QXmlStreamReader ts(&file);
+    QString source;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == u"source")
+            source = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (ts.name() == u"translation" && ts.attributes().value(QLatin1StringView("type")).isEmpty() &&
+                 ts.readElementText(QXmlStreamReader::IncludeChildElements) == source)
+            kept.insert(source);
+    }
+    EXPECT_FALSE(ts.hasError()) << ts.errorString().toStdString();
+    return kept;
+}
+
 class EveryLanguage : public ::testing::TestWithParam<Language> {
 protected:
     // The same in every test: taken once.
@@ -147,12 +172,14 @@ protected:
 
 }
 
-// A text may read as its Polish only where the English does too: a number,
-// a layout, the program's name, a word such as "Start" or "Bonus". The
-// English itself holds no Polish word, which EnglishTest sees to.
+// A text may read as its Polish only where the English does too (a number,
+// a layout, the program's name, a word such as "Start" or "Bonus"; the
+// English itself holds no Polish word, which EnglishTest sees to), or where
+// the translation keeps that very text.
 TEST_P(EveryLanguage, EveryTextIsTranslatedAndNoneIsEmpty)
 {
     const Texts texts = TakenIn(GetParam());
+    const std::set<QString> kept = KeptAsPolish(GetParam());
     ASSERT_EQ(texts.size(), Polish().size());
     for (const auto &[where, polish] : Polish()) {
         const auto shown = texts.find(where);
@@ -160,7 +187,7 @@ TEST_P(EveryLanguage, EveryTextIsTranslatedAndNoneIsEmpty)
         const QString &english = English().at(where);
         if (!polish.isEmpty())
             EXPECT_FALSE(shown->second.isEmpty()) << where << ": empty, in Polish \"" << polish.toStdString() << "\"";
-        EXPECT_TRUE(shown->second != polish || polish == english)
+        EXPECT_TRUE(shown->second != polish || polish == english || kept.contains(polish))
             << where << ": \"" << shown->second.toStdString() << "\" is the Polish";
         if (where.rfind("an edit box's own menu", 0) == 0 || where.rfind("a real question", 0) == 0)
             EXPECT_NE(shown->second, english) << where << ": \"" << english.toStdString() << "\" is Qt's English";
