@@ -16,13 +16,12 @@ QString GameFile(Language language)
 // A tag's language, script and country, whichever it names: "zh-Hant-TW",
 // "pt_BR.UTF-8", "sr_RS@latin". Case and separators vary between systems.
 struct Tag {
-    QString Language, Script, Country;
+    QString Lang, Script, Country;
 };
 
 Tag Parsed(const QString &text)
 {
-    const QStringList parts =
-        text.section(u'.', 0, 0).section(u'@', 0, 0).toLower().split(QLatin1Char('-')).join(u'_').split(u'_');
+    const QStringList parts = text.section(u'.', 0, 0).section(u'@', 0, 0).toLower().replace(u'-', u'_').split(u'_');
     Tag tag{parts.first(), {}, {}};
     for (qsizetype i = 1; i < parts.size(); ++i)
         (parts[i].size() == 4 ? tag.Script : tag.Country) = parts[i];
@@ -39,14 +38,14 @@ bool ReadsTraditionalChinese(const Tag &tag)
 std::optional<Language> LanguageOfTag(const QString &text)
 {
     const Tag tag = Parsed(text);
-    if (tag.Language == u"c" || tag.Language == u"posix")
+    if (tag.Lang == u"c" || tag.Lang == u"posix")
         return Language::Polish;
-    if (tag.Language == u"zh" && ReadsTraditionalChinese(tag))
+    if (tag.Lang == u"zh" && ReadsTraditionalChinese(tag))
         return std::nullopt;
     // The codes of the table that name a country ("pt_BR", "zh_CN") stand
     // for their language in every country.
     for (const LanguageCode &known : LanguageCodes)
-        if (QString::fromLatin1(known.Code).section(u'_', 0, 0) == tag.Language)
+        if (QString::fromLatin1(known.Code).section(u'_', 0, 0) == tag.Lang)
             return known.Lang;
     return std::nullopt;
 }

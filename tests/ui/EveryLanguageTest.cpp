@@ -185,12 +185,14 @@ TEST_P(EveryLanguage, EveryTextIsTranslatedAndNoneIsEmpty)
         const auto shown = texts.find(where);
         ASSERT_NE(shown, texts.end()) << where;
         const QString &english = English().at(where);
-        if (!polish.isEmpty())
+        if (!polish.isEmpty()) {
             EXPECT_FALSE(shown->second.isEmpty()) << where << ": empty, in Polish \"" << polish.toStdString() << "\"";
+        }
         EXPECT_TRUE(shown->second != polish || polish == english || kept.contains(polish))
             << where << ": \"" << shown->second.toStdString() << "\" is the Polish";
-        if (where.rfind("an edit box's own menu", 0) == 0 || where.rfind("a real question", 0) == 0)
+        if (where.rfind("an edit box's own menu", 0) == 0 || where.rfind("a real question", 0) == 0) {
             EXPECT_NE(shown->second, english) << where << ": \"" << english.toStdString() << "\" is Qt's English";
+        }
     }
 }
 

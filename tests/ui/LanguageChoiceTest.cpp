@@ -112,9 +112,10 @@ TEST(LanguageChoice, EveryTranslationBuiltInIsOneTheGameKnows)
         const QString code = file.sliced(8).chopped(3);
         const std::optional<Language> named = LanguageNamed(code);
         EXPECT_TRUE(named.has_value()) << file.toStdString();
-        if (named)
+        if (named) {
             EXPECT_TRUE(QFile::exists(QStringLiteral(":/translations/qtbase_%1.qm").arg(code)) ||
                         *named == Language::English)
                 << "Qt's translation for " << code.toStdString();
+        }
     }
 }
