@@ -2,6 +2,119 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="pl">
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>niebieski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zielony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>czerwony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pomarańczowy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fioletowy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turkusowy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zielony z kółkiem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>czerwony z krzyżykiem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pomarańczowy z kropką</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fioletowy z trójkątem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turkusowy z plusem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pojedyncza kula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grupa %2, %n punktów</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>kolumna %1, wiersz %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pozycja wskaźnika</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Usunięto %n kul, kolor %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punktów.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wynik %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Zostało %n kul.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cofnięto ruch. Wynik %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pod kursorem: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Nowa gra: %1 na %2, %n kolorów.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Pokaż tę pomoc.</source>
