@@ -5,122 +5,122 @@
     <name>BoardWords</name>
     <message>
         <source>niebieski</source>
-        <translation type="unfinished"></translation>
+        <translation>modrá</translation>
     </message>
     <message>
         <source>zielony</source>
-        <translation type="unfinished"></translation>
+        <translation>zelená</translation>
     </message>
     <message>
         <source>czerwony</source>
-        <translation type="unfinished"></translation>
+        <translation>červená</translation>
     </message>
     <message>
         <source>pomarańczowy</source>
-        <translation type="unfinished"></translation>
+        <translation>oranžová</translation>
     </message>
     <message>
         <source>fioletowy</source>
-        <translation type="unfinished"></translation>
+        <translation>fialová</translation>
     </message>
     <message>
         <source>turkusowy</source>
-        <translation type="unfinished"></translation>
+        <translation>tyrkysová</translation>
     </message>
     <message>
         <source>zielony z kółkiem</source>
-        <translation type="unfinished"></translation>
+        <translation>zelená s kroužkem</translation>
     </message>
     <message>
         <source>czerwony z krzyżykiem</source>
-        <translation type="unfinished"></translation>
+        <translation>červená s křížkem</translation>
     </message>
     <message>
         <source>pomarańczowy z kropką</source>
-        <translation type="unfinished"></translation>
+        <translation>oranžová s tečkou</translation>
     </message>
     <message>
         <source>fioletowy z trójkątem</source>
-        <translation type="unfinished"></translation>
+        <translation>fialová s trojúhelníkem</translation>
     </message>
     <message>
         <source>turkusowy z plusem</source>
-        <translation type="unfinished"></translation>
+        <translation>tyrkysová s plusem</translation>
     </message>
     <message>
         <source>Plansza</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrací plocha</translation>
     </message>
     <message>
         <source>puste pole</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdné pole</translation>
     </message>
     <message>
         <source>%1, pojedyncza kula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, osamocená kulička</translation>
     </message>
     <message numerus="yes">
         <source>%1, grupa %2, %n punktów</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, skupina %2, %n bod</numerusform>
+            <numerusform>%1, skupina %2, %n body</numerusform>
+            <numerusform>%1, skupina %2, %n bodů</numerusform>
         </translation>
     </message>
     <message>
         <source>kolumna %1, wiersz %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sloupec %1, řádek %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Pozycja wskaźnika</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozice ukazatele</translation>
     </message>
     <message numerus="yes">
         <source>Usunięto %n kul, kolor %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odstraněna %n kulička, barva %1.</numerusform>
+            <numerusform>Odstraněny %n kuličky, barva %1.</numerusform>
+            <numerusform>Odstraněno %n kuliček, barva %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punktów.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bod.</numerusform>
+            <numerusform>%n body.</numerusform>
+            <numerusform>%n bodů.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wynik %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóre %1.</translation>
     </message>
     <message numerus="yes">
         <source>Zostało %n kul.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zbývá %n kulička.</numerusform>
+            <numerusform>Zbývají %n kuličky.</numerusform>
+            <numerusform>Zbývá %n kuliček.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cofnięto ruch. Wynik %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tah vrácen. Skóre %1.</translation>
     </message>
     <message>
         <source>Pod kursorem: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod kurzorem: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Nowa gra: %1 na %2, %n kolorów.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nová hra: %1 na %2, %n barva.</numerusform>
+            <numerusform>Nová hra: %1 na %2, %n barvy.</numerusform>
+            <numerusform>Nová hra: %1 na %2, %n barev.</numerusform>
         </translation>
     </message>
 </context>

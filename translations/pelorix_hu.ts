@@ -5,112 +5,112 @@
     <name>BoardWords</name>
     <message>
         <source>niebieski</source>
-        <translation type="unfinished"></translation>
+        <translation>kék</translation>
     </message>
     <message>
         <source>zielony</source>
-        <translation type="unfinished"></translation>
+        <translation>zöld</translation>
     </message>
     <message>
         <source>czerwony</source>
-        <translation type="unfinished"></translation>
+        <translation>piros</translation>
     </message>
     <message>
         <source>pomarańczowy</source>
-        <translation type="unfinished"></translation>
+        <translation>narancssárga</translation>
     </message>
     <message>
         <source>fioletowy</source>
-        <translation type="unfinished"></translation>
+        <translation>lila</translation>
     </message>
     <message>
         <source>turkusowy</source>
-        <translation type="unfinished"></translation>
+        <translation>türkiz</translation>
     </message>
     <message>
         <source>zielony z kółkiem</source>
-        <translation type="unfinished"></translation>
+        <translation>zöld karikával</translation>
     </message>
     <message>
         <source>czerwony z krzyżykiem</source>
-        <translation type="unfinished"></translation>
+        <translation>piros kereszttel</translation>
     </message>
     <message>
         <source>pomarańczowy z kropką</source>
-        <translation type="unfinished"></translation>
+        <translation>narancssárga pöttyel</translation>
     </message>
     <message>
         <source>fioletowy z trójkątem</source>
-        <translation type="unfinished"></translation>
+        <translation>lila háromszöggel</translation>
     </message>
     <message>
         <source>turkusowy z plusem</source>
-        <translation type="unfinished"></translation>
+        <translation>türkiz pluszjellel</translation>
     </message>
     <message>
         <source>Plansza</source>
-        <translation type="unfinished"></translation>
+        <translation>Játéktábla</translation>
     </message>
     <message>
         <source>puste pole</source>
-        <translation type="unfinished"></translation>
+        <translation>üres mező</translation>
     </message>
     <message>
         <source>%1, pojedyncza kula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, magányos golyó</translation>
     </message>
     <message numerus="yes">
         <source>%1, grupa %2, %n punktów</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 golyós csoport, %n pont</numerusform>
         </translation>
     </message>
     <message>
         <source>kolumna %1, wiersz %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. oszlop, %2. sor</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Pozycja wskaźnika</source>
-        <translation type="unfinished"></translation>
+        <translation>Mutató helye</translation>
     </message>
     <message numerus="yes">
         <source>Usunięto %n kul, kolor %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n %1 golyó eltávolítva.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punktów.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pont.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wynik %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontszám: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Zostało %n kul.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Maradt %n golyó.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cofnięto ruch. Wynik %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lépés visszavonva. Pontszám: %1.</translation>
     </message>
     <message>
         <source>Pod kursorem: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kurzor alatt: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Nowa gra: %1 na %2, %n kolorów.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Új játék: %1 oszlop, %2 sor, %n szín.</numerusform>
         </translation>
     </message>
 </context>

@@ -5,112 +5,112 @@
     <name>BoardWords</name>
     <message>
         <source>niebieski</source>
-        <translation type="unfinished"></translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>zielony</source>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>czerwony</source>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>pomarańczowy</source>
-        <translation type="unfinished"></translation>
+        <translation>オレンジ</translation>
     </message>
     <message>
         <source>fioletowy</source>
-        <translation type="unfinished"></translation>
+        <translation>紫</translation>
     </message>
     <message>
         <source>turkusowy</source>
-        <translation type="unfinished"></translation>
+        <translation>ターコイズ</translation>
     </message>
     <message>
         <source>zielony z kółkiem</source>
-        <translation type="unfinished"></translation>
+        <translation>丸印の緑</translation>
     </message>
     <message>
         <source>czerwony z krzyżykiem</source>
-        <translation type="unfinished"></translation>
+        <translation>バツ印の赤</translation>
     </message>
     <message>
         <source>pomarańczowy z kropką</source>
-        <translation type="unfinished"></translation>
+        <translation>点付きのオレンジ</translation>
     </message>
     <message>
         <source>fioletowy z trójkątem</source>
-        <translation type="unfinished"></translation>
+        <translation>三角印の紫</translation>
     </message>
     <message>
         <source>turkusowy z plusem</source>
-        <translation type="unfinished"></translation>
+        <translation>プラス印のターコイズ</translation>
     </message>
     <message>
         <source>Plansza</source>
-        <translation type="unfinished"></translation>
+        <translation>盤面</translation>
     </message>
     <message>
         <source>puste pole</source>
-        <translation type="unfinished"></translation>
+        <translation>空きマス</translation>
     </message>
     <message>
         <source>%1, pojedyncza kula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、単独のボール</translation>
     </message>
     <message numerus="yes">
         <source>%1, grupa %2, %n punktów</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1、%2個のグループ、%n点</numerusform>
         </translation>
     </message>
     <message>
         <source>kolumna %1, wiersz %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1列目、%2行目</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Pozycja wskaźnika</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインターの位置</translation>
     </message>
     <message numerus="yes">
         <source>Usunięto %n kul, kolor %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1のボールを%n個消しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punktów.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n点。</numerusform>
         </translation>
     </message>
     <message>
         <source>Wynik %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>スコア %1。</translation>
     </message>
     <message numerus="yes">
         <source>Zostało %n kul.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り%n個。</numerusform>
         </translation>
     </message>
     <message>
         <source>Cofnięto ruch. Wynik %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>一手戻しました。スコア %1。</translation>
     </message>
     <message>
         <source>Pod kursorem: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>カーソル位置: %1。</translation>
     </message>
     <message numerus="yes">
         <source>Nowa gra: %1 na %2, %n kolorów.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>新しいゲーム: 横%1×縦%2、%n色。</numerusform>
         </translation>
     </message>
 </context>

@@ -5,122 +5,122 @@
     <name>BoardWords</name>
     <message>
         <source>niebieski</source>
-        <translation type="unfinished"></translation>
+        <translation>синій</translation>
     </message>
     <message>
         <source>zielony</source>
-        <translation type="unfinished"></translation>
+        <translation>зелений</translation>
     </message>
     <message>
         <source>czerwony</source>
-        <translation type="unfinished"></translation>
+        <translation>червоний</translation>
     </message>
     <message>
         <source>pomarańczowy</source>
-        <translation type="unfinished"></translation>
+        <translation>помаранчевий</translation>
     </message>
     <message>
         <source>fioletowy</source>
-        <translation type="unfinished"></translation>
+        <translation>фіолетовий</translation>
     </message>
     <message>
         <source>turkusowy</source>
-        <translation type="unfinished"></translation>
+        <translation>бірюзовий</translation>
     </message>
     <message>
         <source>zielony z kółkiem</source>
-        <translation type="unfinished"></translation>
+        <translation>зелений з кільцем</translation>
     </message>
     <message>
         <source>czerwony z krzyżykiem</source>
-        <translation type="unfinished"></translation>
+        <translation>червоний з хрестиком</translation>
     </message>
     <message>
         <source>pomarańczowy z kropką</source>
-        <translation type="unfinished"></translation>
+        <translation>помаранчевий з крапкою</translation>
     </message>
     <message>
         <source>fioletowy z trójkątem</source>
-        <translation type="unfinished"></translation>
+        <translation>фіолетовий з трикутником</translation>
     </message>
     <message>
         <source>turkusowy z plusem</source>
-        <translation type="unfinished"></translation>
+        <translation>бірюзовий з плюсом</translation>
     </message>
     <message>
         <source>Plansza</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігрове поле</translation>
     </message>
     <message>
         <source>puste pole</source>
-        <translation type="unfinished"></translation>
+        <translation>порожня клітинка</translation>
     </message>
     <message>
         <source>%1, pojedyncza kula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, самотня кулька</translation>
     </message>
     <message numerus="yes">
         <source>%1, grupa %2, %n punktów</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, група з %2, %n очко</numerusform>
+            <numerusform>%1, група з %2, %n очки</numerusform>
+            <numerusform>%1, група з %2, %n очок</numerusform>
         </translation>
     </message>
     <message>
         <source>kolumna %1, wiersz %2</source>
-        <translation type="unfinished"></translation>
+        <translation>стовпець %1, рядок %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Pozycja wskaźnika</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиція вказівника</translation>
     </message>
     <message numerus="yes">
         <source>Usunięto %n kul, kolor %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Прибрано %n кульку, колір %1.</numerusform>
+            <numerusform>Прибрано %n кульки, колір %1.</numerusform>
+            <numerusform>Прибрано %n кульок, колір %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punktów.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n очко.</numerusform>
+            <numerusform>%n очки.</numerusform>
+            <numerusform>%n очок.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wynik %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рахунок %1.</translation>
     </message>
     <message numerus="yes">
         <source>Zostało %n kul.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Залишилася %n кулька.</numerusform>
+            <numerusform>Залишилися %n кульки.</numerusform>
+            <numerusform>Залишилося %n кульок.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cofnięto ruch. Wynik %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хід скасовано. Рахунок %1.</translation>
     </message>
     <message>
         <source>Pod kursorem: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під курсором: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Nowa gra: %1 na %2, %n kolorów.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Нова гра: %1 на %2, %n колір.</numerusform>
+            <numerusform>Нова гра: %1 на %2, %n кольори.</numerusform>
+            <numerusform>Нова гра: %1 на %2, %n кольорів.</numerusform>
         </translation>
     </message>
 </context>

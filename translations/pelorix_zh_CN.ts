@@ -5,112 +5,112 @@
     <name>BoardWords</name>
     <message>
         <source>niebieski</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>zielony</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>czerwony</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>pomarańczowy</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>fioletowy</source>
-        <translation type="unfinished"></translation>
+        <translation>紫色</translation>
     </message>
     <message>
         <source>turkusowy</source>
-        <translation type="unfinished"></translation>
+        <translation>青色</translation>
     </message>
     <message>
         <source>zielony z kółkiem</source>
-        <translation type="unfinished"></translation>
+        <translation>带圆圈的绿色</translation>
     </message>
     <message>
         <source>czerwony z krzyżykiem</source>
-        <translation type="unfinished"></translation>
+        <translation>带叉号的红色</translation>
     </message>
     <message>
         <source>pomarańczowy z kropką</source>
-        <translation type="unfinished"></translation>
+        <translation>带圆点的橙色</translation>
     </message>
     <message>
         <source>fioletowy z trójkątem</source>
-        <translation type="unfinished"></translation>
+        <translation>带三角的紫色</translation>
     </message>
     <message>
         <source>turkusowy z plusem</source>
-        <translation type="unfinished"></translation>
+        <translation>带加号的青色</translation>
     </message>
     <message>
         <source>Plansza</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盘</translation>
     </message>
     <message>
         <source>puste pole</source>
-        <translation type="unfinished"></translation>
+        <translation>空位</translation>
     </message>
     <message>
         <source>%1, pojedyncza kula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，单个球</translation>
     </message>
     <message numerus="yes">
         <source>%1, grupa %2, %n punktów</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1，%2 个一组，%n 分</numerusform>
         </translation>
     </message>
     <message>
         <source>kolumna %1, wiersz %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列，第 %2 行</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Pozycja wskaźnika</source>
-        <translation type="unfinished"></translation>
+        <translation>指针位置</translation>
     </message>
     <message numerus="yes">
         <source>Usunięto %n kul, kolor %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>消除了 %n 个%1球。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punktów.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分。</numerusform>
         </translation>
     </message>
     <message>
         <source>Wynik %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>得分 %1。</translation>
     </message>
     <message numerus="yes">
         <source>Zostało %n kul.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>剩余 %n 个球。</numerusform>
         </translation>
     </message>
     <message>
         <source>Cofnięto ruch. Wynik %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已撤销一步。得分 %1。</translation>
     </message>
     <message>
         <source>Pod kursorem: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>光标处：%1。</translation>
     </message>
     <message numerus="yes">
         <source>Nowa gra: %1 na %2, %n kolorów.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>新游戏：%1 × %2，%n 种颜色。</numerusform>
         </translation>
     </message>
 </context>
