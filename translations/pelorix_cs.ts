@@ -62,9 +62,9 @@
     <message numerus="yes">
         <source>%1, grupa %2, %n punktów</source>
         <translation>
-            <numerusform>%1, skupina %2, %n bod</numerusform>
-            <numerusform>%1, skupina %2, %n body</numerusform>
-            <numerusform>%1, skupina %2, %n bodů</numerusform>
+            <numerusform>%1, skupina o velikosti %2, %n bod</numerusform>
+            <numerusform>%1, skupina o velikosti %2, %n body</numerusform>
+            <numerusform>%1, skupina o velikosti %2, %n bodů</numerusform>
         </translation>
     </message>
     <message>
@@ -304,7 +304,7 @@ Překonaný rekord byl: %2</translation>
     </message>
     <message>
         <source>Wynik: %1</source>
-        <translation>Skóre: %1</translation>
+        <translation>Body: %1</translation>
     </message>
     <message>
         <source>Par: %1</source>
@@ -410,7 +410,7 @@ Překonaný rekord byl: %2</translation>
     </message>
     <message>
         <source>Wynik</source>
-        <translation>Skóre</translation>
+        <translation>Body</translation>
     </message>
     <message>
         <source>Statystyki</source>

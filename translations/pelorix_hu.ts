@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>%1, pojedyncza kula</source>
-        <translation>%1, magányos golyó</translation>
+        <translation>%1, egyedülálló golyó</translation>
     </message>
     <message numerus="yes">
         <source>%1, grupa %2, %n punktów</source>
@@ -294,7 +294,7 @@ A megdöntött rekord: %2</translation>
     </message>
     <message>
         <source>Wynik: %1</source>
-        <translation>Pontszám: %1</translation>
+        <translation>Pontok: %1</translation>
     </message>
     <message>
         <source>Par: %1</source>
@@ -380,7 +380,7 @@ A megdöntött rekord: %2</translation>
     </message>
     <message>
         <source>Kolorów:</source>
-        <translation>Színek:</translation>
+        <translation>Színszám:</translation>
     </message>
     <message>
         <source>Układ planszy:</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Pod kursorem: %1.</source>
-        <translation>カーソル位置: %1。</translation>
+        <translation>カーソルの下: %1。</translation>
     </message>
     <message numerus="yes">
         <source>Nowa gra: %1 na %2, %n kolorów.</source>

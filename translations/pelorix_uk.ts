@@ -62,9 +62,9 @@
     <message numerus="yes">
         <source>%1, grupa %2, %n punktów</source>
         <translation>
-            <numerusform>%1, група з %2, %n очко</numerusform>
-            <numerusform>%1, група з %2, %n очки</numerusform>
-            <numerusform>%1, група з %2, %n очок</numerusform>
+            <numerusform>%1, група розміром %2, %n очко</numerusform>
+            <numerusform>%1, група розміром %2, %n очки</numerusform>
+            <numerusform>%1, група розміром %2, %n очок</numerusform>
         </translation>
     </message>
     <message>
@@ -304,7 +304,7 @@ Pobity rekord to: %2</source>
     </message>
     <message>
         <source>Wynik: %1</source>
-        <translation>Рахунок: %1</translation>
+        <translation>Очки: %1</translation>
     </message>
     <message>
         <source>Par: %1</source>

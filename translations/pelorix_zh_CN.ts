@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>turkusowy</source>
-        <translation>青色</translation>
+        <translation>青绿色</translation>
     </message>
     <message>
         <source>zielony z kółkiem</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>turkusowy z plusem</source>
-        <translation>带加号的青色</translation>
+        <translation>带加号的青绿色</translation>
     </message>
     <message>
         <source>Plansza</source>
@@ -62,7 +62,7 @@
     <message numerus="yes">
         <source>%1, grupa %2, %n punktów</source>
         <translation>
-            <numerusform>%1，%2 个一组，%n 分</numerusform>
+            <numerusform>%1，一组 %2 个，%n 分</numerusform>
         </translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Rozdawaj plansze generatora o ziarnie &lt;n&gt; (od 0 do 4294967295) zamiast ziarna wziętego z zegara.</source>
-        <translation>使用种子为 &lt;n&gt;（0 到 4294967295）的生成器发放棋盘，而不使用取自时钟的种子。</translation>
+        <translation>使用种子为 &lt;n&gt;（0 到 4294967295）的生成器生成棋盘，而不使用取自时钟的种子。</translation>
     </message>
     <message>
         <source>Użycie: %1 [opcje]</source>
@@ -298,23 +298,23 @@ Pobity rekord to: %2</source>
     </message>
     <message>
         <source>Par: %1</source>
-        <translation>标准杆：%1</translation>
+        <translation>标准分：%1</translation>
     </message>
     <message>
         <source>Par: –</source>
-        <translation>标准杆：–</translation>
+        <translation>标准分：–</translation>
     </message>
     <message>
         <source>Par: liczę… %1%</source>
-        <translation>标准杆：计算中… %1%</translation>
+        <translation>标准分：计算中… %1%</translation>
     </message>
     <message>
         <source>Par osiągnięty!</source>
-        <translation>达到标准杆！</translation>
+        <translation>达到标准分！</translation>
     </message>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
-        <translation>距标准杆还差 %1 分。</translation>
+        <translation>距标准分差 %1 分。</translation>
     </message>
 </context>
 <context>
