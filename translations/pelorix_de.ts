@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Graj tym razem w języku &lt;kod&gt;, jednym z: %1. Bez tej opcji gra mówi pierwszym z języków pulpitu, który zna, a gdy nie zna żadnego, po angielsku.</source>
-        <translation>Dieses Mal in der Sprache &lt;Code&gt; spielen, einer von: %1. Ohne diese Option spricht das Spiel die erste Sprache des Desktops, die es kennt, und Englisch, wenn es keine davon kennt.</translation>
+        <translation>Dieses Mal in der Sprache &lt;Code&gt; spielen, einer von: %1. Ohne diese Option spricht das Spiel die erste der Sprachen des Desktops, die es kennt, und Englisch, wenn es keine davon kennt.</translation>
     </message>
     <message>
         <source>Zła wartość --lang: &apos;%1&apos;; oczekiwany jeden z kodów: %2.</source>
@@ -373,7 +373,7 @@ Der geschlagene Rekord war: %2</translation>
     </message>
     <message>
         <source>Wyniki</source>
-        <translation>Punkte</translation>
+        <translation>Rekord</translation>
     </message>
     <message>
         <source>Szerokość:</source>
@@ -397,7 +397,7 @@ Der geschlagene Rekord war: %2</translation>
     </message>
     <message>
         <source>Punkty za ruch</source>
-        <translation>Punkte je Zug</translation>
+        <translation>Zugpunkte</translation>
     </message>
     <message>
         <source>Najlepszy ruch</source>

@@ -269,7 +269,7 @@ El récord superado era: %2</translation>
     </message>
     <message>
         <source>30x30x6 Ja pier...!</source>
-        <translation>30x30x6 ¡Me cago en...!</translation>
+        <translation>30x30x6 ¡Mier...!</translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@ El récord superado era: %2</translation>
     </message>
     <message>
         <source>Wyniki</source>
-        <translation>Puntos</translation>
+        <translation>Récord</translation>
     </message>
     <message>
         <source>Szerokość:</source>

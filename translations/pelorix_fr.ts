@@ -269,7 +269,7 @@ Le record battu était : %2</translation>
     </message>
     <message>
         <source>30x30x6 Ja pier...!</source>
-        <translation>30x30x6 Bordel de m... !</translation>
+        <translation>30x30x6 Oh m... !</translation>
     </message>
 </context>
 <context>
@@ -365,7 +365,7 @@ Le record battu était : %2</translation>
     </message>
     <message>
         <source>Cofnij</source>
-        <translation>Annuler</translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>Kolorki</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>pomarańczowy z kropką</source>
-        <translation>arancione con pallino</translation>
+        <translation>arancione con bollino</translation>
     </message>
     <message>
         <source>fioletowy z trójkątem</source>
@@ -373,7 +373,7 @@ Il record battuto era: %2</translation>
     </message>
     <message>
         <source>Wyniki</source>
-        <translation>Punti</translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>Szerokość:</source>

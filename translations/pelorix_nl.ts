@@ -269,7 +269,7 @@ Het verbroken record was: %2</translation>
     </message>
     <message>
         <source>30x30x6 Ja pier...!</source>
-        <translation>30x30x6 Godver...!</translation>
+        <translation>30x30x6 Potver...!</translation>
     </message>
 </context>
 <context>

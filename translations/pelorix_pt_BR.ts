@@ -99,8 +99,8 @@
     <message numerus="yes">
         <source>Zostało %n kul.</source>
         <translation>
-            <numerusform>Bolas restantes: %n.</numerusform>
-            <numerusform>Bolas restantes: %n.</numerusform>
+            <numerusform>Resta %n bola.</numerusform>
+            <numerusform>Restam %n bolas.</numerusform>
         </translation>
     </message>
     <message>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Graj tym razem w języku &lt;kod&gt;, jednym z: %1. Bez tej opcji gra mówi pierwszym z języków pulpitu, który zna, a gdy nie zna żadnego, po angielsku.</source>
-        <translation>Joga desta vez no idioma &lt;código&gt;, um destes: %1. Sem esta opção, o jogo fala o primeiro idioma da área de trabalho que conhece e, se não conhecer nenhum, inglês.</translation>
+        <translation>Usa desta vez o idioma &lt;código&gt;, um destes: %1. Sem esta opção, o jogo fala o primeiro idioma da área de trabalho que conhece e, se não conhecer nenhum, inglês.</translation>
     </message>
     <message>
         <source>Zła wartość --lang: &apos;%1&apos;; oczekiwany jeden z kodów: %2.</source>
@@ -269,7 +269,7 @@ O recorde superado era: %2</translation>
     </message>
     <message>
         <source>30x30x6 Ja pier...!</source>
-        <translation>30x30x6 Puta que pa...!</translation>
+        <translation>30x30x6 Mer...!</translation>
     </message>
 </context>
 <context>
@@ -319,7 +319,7 @@ O recorde superado era: %2</translation>
     </message>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
-        <translation>Pontos abaixo do par: %1</translation>
+        <translation>%1 pontos aquém do par.</translation>
     </message>
 </context>
 <context>
