@@ -1,0 +1,372 @@
+#!/usr/bin/python3
+"""Plays one whole game through the accessibility tree alone, as a screen
+reader's user would: no pixel and no pointer. The board's cells must name what
+a seeing player sees, keep doing so after every move and undo, and the score
+must be told and stored.
+
+Usage: play-by-tree.py PATH-TO-PELORIX SETTINGS-FILE SEED
+Runs inside a11y-session.sh's session, with the screen reader's switch on.
+"""
+import re
+import subprocess
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+MainTitle = "Pelorix by Tarvisk v.1.4"
+Colours = ["blue", "green", "red", "orange", "purple", "teal"]
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+class Events:
+    """Every event the test listens to, kept in arrival order. Listening
+    starts before the program does, so nothing it sends is missed."""
+
+    Types = ["focus:", "object:state-changed:focused", "object:state-changed:showing",
+             "object:children-changed:add"]
+
+    def __init__(self):
+        self.queue = []
+        pyatspi.Registry.registerEventListener(self.arrived, *self.Types)
+
+    def arrived(self, event):
+        # The source's name and role are read now: by the time the test looks,
+        # the notification may have been hidden and worded anew.
+        try:
+            role, name = event.source.getRole(), event.source.name
+        except GLib.Error:
+            role, name = None, None
+        self.queue.append((event.type, event.source, event.detail1, event.any_data, role, name))
+
+    def wait(self, what, matches):
+        """Waits for the first event that matches, dropping those before it."""
+        print("waiting for " + what, flush=True)
+        context = GLib.MainContext.default()
+        while True:
+            for index, event in enumerate(self.queue):
+                if matches(*event):
+                    del self.queue[:index + 1]
+                    return event
+            context.iteration(True)
+
+    def announcement(self):
+        def shown(kind, _source, detail, _data, role, _name):
+            return kind == "object:state-changed:showing" and detail == 1 and role == pyatspi.ROLE_NOTIFICATION
+        return self.wait("an announcement", shown)[5]
+
+    def cell_focus(self, index):
+        """Both the focus event and the focused state's change, for the cell
+        at this index of the board."""
+        def on_cell(kind, wanted):
+            def matches(event_kind, source, detail, _data, role, _name):
+                return (event_kind == kind and role == pyatspi.ROLE_TABLE_CELL
+                        and source.getIndexInParent() == index and (kind == "focus:" or detail == 1))
+            return matches
+        self.wait(f"the focused state of cell {index}", on_cell("object:state-changed:focused", 1))
+        self.wait(f"a focus event on cell {index}", on_cell("focus:", 1))
+
+
+def key(window, *keys):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers", *keys], check=True)
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+class Model:
+    """The board as the test reads it: colour index or None, by row and column."""
+
+    def __init__(self, rows):
+        self.rows = rows
+        self.height, self.width = len(rows), len(rows[0])
+
+    def group(self, row, col):
+        colour = self.rows[row][col]
+        if colour is None:
+            return []
+        seen, todo = {(row, col)}, [(row, col)]
+        while todo:
+            r, c = todo.pop()
+            for nr, nc in ((r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)):
+                if (0 <= nr < self.height and 0 <= nc < self.width and (nr, nc) not in seen
+                        and self.rows[nr][nc] == colour):
+                    seen.add((nr, nc))
+                    todo.append((nr, nc))
+        return sorted(seen)
+
+    def name(self, row, col):
+        colour = self.rows[row][col]
+        if colour is None:
+            return "empty"
+        n = len(self.group(row, col))
+        if n == 1:
+            return f"{Colours[colour]}, alone"
+        return f"{Colours[colour]}, group of {n}, {n * (n - 1)} points"
+
+    def after_removing(self, cells):
+        """The balls above fall into the gaps, then empty columns close up to the left."""
+        gone = set(cells)
+        columns = []
+        for col in range(self.width):
+            balls = [self.rows[r][col] for r in range(self.height)
+                     if self.rows[r][col] is not None and (r, col) not in gone]
+            if balls:
+                columns.append([None] * (self.height - len(balls)) + balls)
+        columns += [[None] * self.height] * (self.width - len(columns))
+        return Model([[columns[c][r] for c in range(self.width)] for r in range(self.height)])
+
+    def balls(self):
+        return sum(colour is not None for row in self.rows for colour in row)
+
+    def has_move(self):
+        return any(len(self.group(r, c)) > 1 for r in range(self.height) for c in range(self.width))
+
+
+def cell_colour(name):
+    if name == "empty":
+        return None
+    colour = name.split(",")[0]
+    check(colour in Colours, f"a cell is named \"{name}\", which starts with no colour")
+    return Colours.index(colour)
+
+
+class Board:
+    def __init__(self, table):
+        self.table = table
+        self.grid = table.queryTable()
+        self.height, self.width = self.grid.nRows, self.grid.nColumns
+
+    def cell(self, row, col):
+        return self.grid.getAccessibleAt(row, col)
+
+    def names(self):
+        return [[self.cell(r, c).name for c in range(self.width)] for r in range(self.height)]
+
+    def read(self, expected=None):
+        """Reads every cell, checks its names against the colours read and,
+        when given, against the board the rules lead to."""
+        names = self.names()
+        model = Model([[cell_colour(name) for name in row] for row in names])
+        for r in range(self.height):
+            for c in range(self.width):
+                check(names[r][c] == model.name(r, c),
+                      f"cell at row {r + 1}, column {c + 1} is named \"{names[r][c]}\", "
+                      f"but the colours around it make it \"{model.name(r, c)}\"")
+        if expected is not None:
+            check(model.rows == expected.rows,
+                  f"the board reads\n{describe(model)}\nbut the move should have left\n{describe(expected)}")
+        return model
+
+    def focused(self):
+        for r in range(self.height):
+            for c in range(self.width):
+                if self.cell(r, c).getState().contains(pyatspi.STATE_FOCUSED):
+                    return r, c
+        fail("no cell of the board is focused")
+
+
+def describe(model):
+    return "\n".join(" ".join("." if colour is None else Colours[colour][0] for colour in row)
+                     for row in model.rows)
+
+
+def keys_towards(board, start, target):
+    """Keys that take the cursor from start to target, and the cell each one
+    reaches. Home, End, PageUp and PageDown take the long way when they can."""
+    (r, c), (tr, tc) = start, target
+    steps = []
+    if tc == 0 and c > 1:
+        steps.append(("Home", (r, 0)))
+        c = 0
+    if tc == board.width - 1 and c < tc - 1:
+        steps.append(("End", (r, tc)))
+        c = tc
+    if tr == 0 and r > 1:
+        steps.append(("Prior", (0, c)))
+        r = 0
+    if tr == board.height - 1 and r < tr - 1:
+        steps.append(("Next", (tr, c)))
+        r = tr
+    while c != tc:
+        c += 1 if tc > c else -1
+        steps.append(("Right" if tc >= c else "Left", (r, c)))
+    while r != tr:
+        r += 1 if tr > r else -1
+        steps.append(("Down" if tr >= r else "Up", (r, c)))
+    return steps
+
+
+class Game:
+    def __init__(self, program, settings, seed):
+        self.events = Events()
+        self.process = subprocess.Popen([program, "--settings", settings, "--seed", seed, "--lang", "en"])
+
+        def this_program_joined(kind, _source, _detail, data, _role, _name):
+            return kind == "object:children-changed:add" and data is not None and \
+                data.get_process_id() == self.process.pid
+        self.app = self.events.wait("the program on the accessibility bus", this_program_joined)[3]
+        self.window = subprocess.run(
+            ["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+             "--name", f"^{MainTitle}$"], check=True, capture_output=True, text=True).stdout.split()[0]
+        frames = [child for child in self.app if child.name == MainTitle]
+        check(len(frames) == 1, f"the program shows {len(frames)} windows named \"{MainTitle}\"")
+        self.frame = frames[0]
+        check(self.frame.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
+              f"the main window's role is {self.frame.getRoleName()}")
+        self.score = 0
+        self.best = 0
+        self.moves = 0
+        self.bonus = 0
+
+    def figure(self, caption):
+        labels = [child.name for child in descendants(self.frame)
+                  if child.getRole() == pyatspi.ROLE_LABEL and child.name.startswith(caption)]
+        check(len(labels) == 1, f"{len(labels)} labels start with \"{caption}\"")
+        return labels[0]
+
+    def check_figures(self):
+        for caption, value in (("Score: ", self.score), ("Moves: ", self.moves), ("Best move: ", self.best)):
+            label = self.figure(caption)
+            check(label == f"{caption}{value}", f"the side panel says \"{label}\", expected {value}")
+
+    def board(self):
+        tables = [child for child in descendants(self.frame)
+                  if child.getRole() == pyatspi.ROLE_TABLE and child.name == "Board"]
+        check(len(tables) == 1, f"the main window holds {len(tables)} tables named Board")
+        return Board(tables[0])
+
+    def expect_announcement(self, text):
+        said = self.events.announcement()
+        check(said == text, f"announced \"{said}\", expected \"{text}\"")
+
+    def remove(self, board, model, cell, by_keys):
+        group = model.group(*cell)
+        n, colour = len(group), Colours[model.rows[cell[0]][cell[1]]]
+        if by_keys:
+            for name, reached in keys_towards(board, board.focused(), cell):
+                key(self.window, name)
+                self.events.cell_focus(reached[0] * board.width + reached[1])
+            key(self.window, "space")
+        else:
+            press(board.cell(*cell))
+        after = model.after_removing(group)
+        self.score += n * (n - 1)
+        if not after.has_move():
+            # The move that ends the game adds a point for every empty cell, and the score told includes it.
+            self.bonus = after.width * after.height - after.balls()
+            self.score += self.bonus
+        self.best = max(self.best, n * (n - 1))
+        self.moves += 1
+        self.expect_announcement(f"Removed {n} {colour} balls. {n * (n - 1)} points. "
+                                 f"Score {self.score}. {after.balls()} balls left.")
+        self.check_figures()
+        return board.read(after)
+
+    def answer_box(self, caption, text):
+        """The box's text is read from the tree; Enter, its default button, closes it."""
+        box = subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
+                              str(self.process.pid), "--name", f"^{caption}$"],
+                             check=True, capture_output=True, text=True).stdout.split()[0]
+        windows = [child for child in self.app if child.name == caption]
+        check(len(windows) == 1, f"{len(windows)} windows named \"{caption}\"")
+        texts = [child.name for child in descendants(windows[0]) if child.getRole() == pyatspi.ROLE_LABEL]
+        check(any(text in said for said in texts), f"the box \"{caption}\" says {texts}, not \"{text}\"")
+        subprocess.run(["xdotool", "windowfocus", "--sync", box, "key", "--clearmodifiers", "Return"], check=True)
+
+
+def press(cell):
+    action = cell.queryAction()
+    check(action.nActions == 1 and action.getName(0) == "Press",
+          f"cell \"{cell.name}\" offers {[action.getName(i) for i in range(action.nActions)]}")
+    action.doAction(0)
+
+
+def largest_group(names):
+    """The cell that starts the largest group, told by the names alone."""
+    best, size = None, 1
+    for r, row in enumerate(names):
+        for c, name in enumerate(row):
+            found = re.search(r"group of (\d+)", name)
+            if found and int(found.group(1)) > size:
+                best, size = (r, c), int(found.group(1))
+    return best
+
+
+def main(program, settings, seed):
+    game = Game(program, settings, seed)
+    key(game.window, "Tab", "space")
+    game.expect_announcement("New game: 5 by 4, 3 colours.")
+    board = game.board()
+    check((board.height, board.width) == (4, 5), f"the board has {board.height} rows, {board.width} columns")
+    check(board.table.childCount == 20, f"the board has {board.table.childCount} cells")
+    for index in range(20):
+        r, c = divmod(index, 5)
+        child, cell = board.table.getChildAtIndex(index), board.cell(r, c)
+        check(child.getRole() == pyatspi.ROLE_TABLE_CELL, f"cell {index} is a {child.getRoleName()}")
+        check(child.path == cell.path, f"child {index} is not the cell at row {r + 1}, column {c + 1}")
+        check(child.description == f"column {c + 1}, row {r + 1}",
+              f"cell {index} is described as \"{child.description}\"")
+    model = board.read()
+    game.check_figures()
+
+    # Eight Tabs from Start reach the board, whose cursor cell takes the focus.
+    key(game.window, *["Tab"] * 8)
+    game.events.wait("the board's focus", lambda kind, _s, _d, _a, role, _n:
+                     kind == "focus:" and role == pyatspi.ROLE_TABLE_CELL)
+
+    # The first move is taken back and made again, by the other hand.
+    cell = largest_group(board.names())
+    before = model
+    model = game.remove(board, model, cell, by_keys=True)
+    key(game.window, "ctrl+z")
+    game.score, game.moves = 0, 0
+    game.expect_announcement("Move taken back. Score 0.")
+    game.check_figures()
+    model = board.read(before)
+
+    by_keys = False
+    while model.has_move():
+        names = board.names()
+        # A lone ball's or an empty cell's press must do nothing: the next
+        # announcement has to be the real move's.
+        idle = next(((r, c) for r in range(board.height) for c in range(board.width)
+                     if len(model.group(r, c)) < 2), None)
+        if idle is not None:
+            press(board.cell(*idle))
+        model = game.remove(board, model, largest_group(names), by_keys)
+        by_keys = not by_keys
+
+    game.answer_box("Bonus", f"Bonus: {game.bonus}")
+    game.answer_box("New record", f"New record: {game.score}")
+    game.answer_box("Best move", f"Best move: {game.best}")
+    game.check_figures()
+
+    # The program stores the record when it ends, as it does when the desktop ends it.
+    game.process.terminate()
+    status = game.process.wait()
+    check(status == 0, f"the program ended with status {status}")
+    with open(settings, encoding="utf-8") as file:
+        stored = file.read().splitlines()
+    for line in (f"Dims_0=5x4x3", f"Points_0={game.score}", f"BestMove_0={game.best}",
+                 f"Moves_0={game.moves}", f"Bonus_0={game.bonus}"):
+        check(line in stored, f"the settings file lacks \"{line}\":\n" + "\n".join(stored))
+    print(f"PASS: a whole game of {game.moves} moves was played through the accessibility tree "
+          f"and stored with {game.score} points", flush=True)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:4])
