@@ -24,13 +24,21 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # dies with the run instead of staying on in a dconf database.
 export GSETTINGS_BACKEND=memory
 
-# Processes this script started, ended in reverse order by end_a11y_session.
+# Processes this script started and the signal that ends each, ended in
+# reverse order by end_a11y_session.
 a11y_pids=()
+a11y_signals=()
+
+# Marks the last process started in the background as one to end with the session.
+own_last() { # [SIGNAL]
+  a11y_pids+=($!)
+  a11y_signals+=("${1:-TERM}")
+}
 
 end_a11y_session() {
   local i
   for ((i = ${#a11y_pids[@]} - 1; i >= 0; i--)); do
-    kill "${a11y_pids[i]}" 2>/dev/null || true
+    kill -"${a11y_signals[i]}" "${a11y_pids[i]}" 2>/dev/null || true
     wait "${a11y_pids[i]}" 2>/dev/null || true
   done
   a11y_pids=()
@@ -44,7 +52,7 @@ trap end_a11y_session EXIT
 start_a11y_session() { # WIDTHxHEIGHT
   start_x_server "$1"
   /usr/libexec/at-spi-bus-launcher --launch-immediately 2>>"$a11y_home/bus.log" &
-  a11y_pids+=($!)
+  own_last
   gdbus wait --session org.a11y.Bus
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.a11y.Bus.GetAddress >/dev/null

@@ -1,0 +1,173 @@
+"""The game as the accessibility tree shows it, for the screen-reader tests:
+the board's cells read into a model of the rules, and the keys sent to the
+program's focused window."""
+import re
+import subprocess
+import sys
+
+import pyatspi
+
+MainTitle = "Pelorix by Tarvisk v.1.4"
+Colours = ["blue", "green", "red", "orange", "purple", "teal"]
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def key(window, *keys):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers", *keys], check=True)
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+class Model:
+    """The board as the test reads it: colour index or None, by row and column."""
+
+    def __init__(self, rows):
+        self.rows = rows
+        self.height, self.width = len(rows), len(rows[0])
+
+    def group(self, row, col):
+        colour = self.rows[row][col]
+        if colour is None:
+            return []
+        seen, todo = {(row, col)}, [(row, col)]
+        while todo:
+            r, c = todo.pop()
+            for nr, nc in ((r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)):
+                if (0 <= nr < self.height and 0 <= nc < self.width and (nr, nc) not in seen
+                        and self.rows[nr][nc] == colour):
+                    seen.add((nr, nc))
+                    todo.append((nr, nc))
+        return sorted(seen)
+
+    def name(self, row, col):
+        colour = self.rows[row][col]
+        if colour is None:
+            return "empty"
+        n = len(self.group(row, col))
+        if n == 1:
+            return f"{Colours[colour]}, alone"
+        return f"{Colours[colour]}, group of {n}, {n * (n - 1)} points"
+
+    def after_removing(self, cells):
+        """The balls above fall into the gaps, then empty columns close up to the left."""
+        gone = set(cells)
+        columns = []
+        for col in range(self.width):
+            balls = [self.rows[r][col] for r in range(self.height)
+                     if self.rows[r][col] is not None and (r, col) not in gone]
+            if balls:
+                columns.append([None] * (self.height - len(balls)) + balls)
+        columns += [[None] * self.height] * (self.width - len(columns))
+        return Model([[columns[c][r] for c in range(self.width)] for r in range(self.height)])
+
+    def balls(self):
+        return sum(colour is not None for row in self.rows for colour in row)
+
+    def has_move(self):
+        return any(len(self.group(r, c)) > 1 for r in range(self.height) for c in range(self.width))
+
+
+def cell_colour(name):
+    if name == "empty":
+        return None
+    colour = name.split(",")[0]
+    check(colour in Colours, f"a cell is named \"{name}\", which starts with no colour")
+    return Colours.index(colour)
+
+
+class Board:
+    def __init__(self, table):
+        self.table = table
+        self.grid = table.queryTable()
+        self.height, self.width = self.grid.nRows, self.grid.nColumns
+
+    def cell(self, row, col):
+        return self.grid.getAccessibleAt(row, col)
+
+    def names(self):
+        return [[self.cell(r, c).name for c in range(self.width)] for r in range(self.height)]
+
+    def read(self, expected=None):
+        """Reads every cell, checks its names against the colours read and,
+        when given, against the board the rules lead to."""
+        names = self.names()
+        model = Model([[cell_colour(name) for name in row] for row in names])
+        for r in range(self.height):
+            for c in range(self.width):
+                check(names[r][c] == model.name(r, c),
+                      f"cell at row {r + 1}, column {c + 1} is named \"{names[r][c]}\", "
+                      f"but the colours around it make it \"{model.name(r, c)}\"")
+        if expected is not None:
+            check(model.rows == expected.rows,
+                  f"the board reads\n{describe(model)}\nbut the move should have left\n{describe(expected)}")
+        return model
+
+    def focused(self):
+        for r in range(self.height):
+            for c in range(self.width):
+                if self.cell(r, c).getState().contains(pyatspi.STATE_FOCUSED):
+                    return r, c
+        fail("no cell of the board is focused")
+
+
+def describe(model):
+    return "\n".join(" ".join("." if colour is None else Colours[colour][0] for colour in row)
+                     for row in model.rows)
+
+
+def keys_towards(board, start, target):
+    """Keys that take the cursor from start to target, and the cell each one
+    reaches. Home, End, PageUp and PageDown take the long way when they can."""
+    (r, c), (tr, tc) = start, target
+    steps = []
+    if tc == 0 and c > 1:
+        steps.append(("Home", (r, 0)))
+        c = 0
+    if tc == board.width - 1 and c < tc - 1:
+        steps.append(("End", (r, tc)))
+        c = tc
+    if tr == 0 and r > 1:
+        steps.append(("Prior", (0, c)))
+        r = 0
+    if tr == board.height - 1 and r < tr - 1:
+        steps.append(("Next", (tr, c)))
+        r = tr
+    while c != tc:
+        c += 1 if tc > c else -1
+        steps.append(("Right" if tc >= c else "Left", (r, c)))
+    while r != tr:
+        r += 1 if tr > r else -1
+        steps.append(("Down" if tr >= r else "Up", (r, c)))
+    return steps
+
+
+def press(cell):
+    action = cell.queryAction()
+    check(action.nActions == 1 and action.getName(0) == "Press",
+          f"cell \"{cell.name}\" offers {[action.getName(i) for i in range(action.nActions)]}")
+    action.doAction(0)
+
+
+def largest_group(names):
+    """The cell that starts the largest group, told by the names alone."""
+    best, size = None, 1
+    for r, row in enumerate(names):
+        for c, name in enumerate(row):
+            found = re.search(r"group of (\d+)", name)
+            if found and int(found.group(1)) > size:
+                best, size = (r, c), int(found.group(1))
+    return best
