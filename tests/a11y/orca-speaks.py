@@ -17,8 +17,8 @@ import threading
 
 import pyatspi
 
-from pelorix_tree import (Colours, MainTitle, Board, check, descendants, fail, key, keys_towards,
-                          largest_group)
+from pelorix_tree import (Board, Colours, MainTitle, check, descendants, fail, key, keys_towards,
+                          largest_group, start_program)
 
 
 class Orca:
@@ -75,7 +75,7 @@ def containing(text):
 class Game:
     def __init__(self, orca, program, settings, seed):
         self.orca = orca
-        self.process = subprocess.Popen([program, "--settings", settings, "--seed", seed, "--lang", "en"])
+        self.process = start_program(program, settings, seed)
         self.window = self.x_window(MainTitle)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True)
         orca.until("the main window's title", containing(MainTitle))
@@ -100,7 +100,11 @@ class Game:
 
     def step(self, board, model, name, cell):
         """One cursor key: Orca says the name and the place of the cell it
-        reaches, and nothing else; on Up and Down not the rest of the row."""
+        reaches, and nothing else; on Up and Down not the rest of the row.
+        Shift alone, which Orca echoes and the game ignores, first closes
+        whatever Orca was still saying about the step before."""
+        key(self.window, "Shift_L")
+        self.orca.until("the echo of Shift", lambda utterance: utterance == "left shift ")
         key(self.window, name)
         place = f"column {cell[1] + 1}, row {cell[0] + 1}"
         said = spoken(self.orca.until(f"\"{place}\" after {name}", containing(place)))

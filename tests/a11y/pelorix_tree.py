@@ -1,14 +1,23 @@
 """The game as the accessibility tree shows it, for the screen-reader tests:
 the board's cells read into a model of the rules, and the keys sent to the
 program's focused window."""
+import atexit
 import re
 import subprocess
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 MainTitle = "Pelorix by Tarvisk v.1.4"
 Colours = ["blue", "green", "red", "orange", "purple", "teal"]
+
+
+def start_program(program, settings, seed):
+    process = subprocess.Popen([program, "--settings", settings, "--seed", seed, "--lang", "en"])
+    # A test that fails ends the program before the session's X server goes away beneath it.
+    atexit.register(lambda: process.poll() is None and (process.kill(), process.wait()))
+    return process
 
 
 def fail(message):
@@ -131,27 +140,28 @@ def describe(model):
 
 def keys_towards(board, start, target):
     """Keys that take the cursor from start to target, and the cell each one
-    reaches. Home, End, PageUp and PageDown take the long way when they can."""
+    reaches. Home, End, PageUp and PageDown go to an edge in one step, and are
+    used when the target lies on an edge further than one cell away."""
     (r, c), (tr, tc) = start, target
     steps = []
     if tc == 0 and c > 1:
-        steps.append(("Home", (r, 0)))
         c = 0
+        steps.append(("Home", (r, c)))
     if tc == board.width - 1 and c < tc - 1:
-        steps.append(("End", (r, tc)))
         c = tc
+        steps.append(("End", (r, c)))
     if tr == 0 and r > 1:
-        steps.append(("Prior", (0, c)))
         r = 0
+        steps.append(("Prior", (r, c)))
     if tr == board.height - 1 and r < tr - 1:
-        steps.append(("Next", (tr, c)))
         r = tr
+        steps.append(("Next", (r, c)))
     while c != tc:
-        c += 1 if tc > c else -1
-        steps.append(("Right" if tc >= c else "Left", (r, c)))
+        name, c = ("Right", c + 1) if tc > c else ("Left", c - 1)
+        steps.append((name, (r, c)))
     while r != tr:
-        r += 1 if tr > r else -1
-        steps.append(("Down" if tr >= r else "Up", (r, c)))
+        name, r = ("Down", r + 1) if tr > r else ("Up", r - 1)
+        steps.append((name, (r, c)))
     return steps
 
 
@@ -159,7 +169,12 @@ def press(cell):
     action = cell.queryAction()
     check(action.nActions == 1 and action.getName(0) == "Press",
           f"cell \"{cell.name}\" offers {[action.getName(i) for i in range(action.nActions)]}")
-    action.doAction(0)
+    try:
+        action.doAction(0)
+    except GLib.Error as error:
+        # The caller, a screen reader too, waits for this answer: it must come
+        # at once, not after the boxes a move may open are closed.
+        fail(f"pressing \"{cell.name}\" got no answer: {error}")
 
 
 def largest_group(names):

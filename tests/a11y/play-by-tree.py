@@ -13,8 +13,8 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from pelorix_tree import (Colours, MainTitle, Board, check, descendants, key, keys_towards,
-                          largest_group, press)
+from pelorix_tree import (Board, Colours, MainTitle, check, descendants, key, keys_towards,
+                          largest_group, press, start_program)
 
 
 class Events:
@@ -22,7 +22,7 @@ class Events:
     starts before the program does, so nothing it sends is missed."""
 
     Types = ["focus:", "object:state-changed:focused", "object:state-changed:showing",
-             "object:children-changed:add"]
+             "object:children-changed:add", "object:property-change:accessible-name"]
 
     def __init__(self):
         self.queue = []
@@ -38,42 +38,49 @@ class Events:
         self.queue.append((event.type, event.source, event.detail1, event.any_data, role, name))
 
     def wait(self, what, matches):
-        """Waits for the first event that matches, dropping those before it."""
+        """Waits for the first event that matches; returns it and those before it."""
         print("waiting for " + what, flush=True)
         context = GLib.MainContext.default()
         while True:
             for index, event in enumerate(self.queue):
                 if matches(*event):
+                    before = self.queue[:index]
                     del self.queue[:index + 1]
-                    return event
+                    return event, before
             context.iteration(True)
 
     def announcement(self):
+        """The announcement's text, and the cells whose names were said to
+        change before it."""
         def shown(kind, _source, detail, _data, role, _name):
             return kind == "object:state-changed:showing" and detail == 1 and role == pyatspi.ROLE_NOTIFICATION
-        return self.wait("an announcement", shown)[5]
+        event, before = self.wait("an announcement", shown)
+        renamed = {source.getIndexInParent() for kind, source, _d, _a, role, _n in before
+                   if kind == "object:property-change:accessible-name" and role == pyatspi.ROLE_TABLE_CELL}
+        return event[5], renamed
 
     def cell_focus(self, index):
-        """Both the focus event and the focused state's change, for the cell
-        at this index of the board."""
-        def on_cell(kind):
-            def matches(event_kind, source, detail, _data, role, _name):
-                return (event_kind == kind and role == pyatspi.ROLE_TABLE_CELL
-                        and source.getIndexInParent() == index and (kind == "focus:" or detail == 1))
-            return matches
-        self.wait(f"the focused state of cell {index}", on_cell("object:state-changed:focused"))
-        self.wait(f"a focus event on cell {index}", on_cell("focus:"))
+        """Both the focus event and the focused state's change, in either
+        order, for the cell at this index of the board."""
+        missing = {"object:state-changed:focused", "focus:"}
+
+        def both_seen(kind, source, detail, _data, role, _name):
+            if (kind in missing and role == pyatspi.ROLE_TABLE_CELL and (kind == "focus:" or detail == 1)
+                    and source.getIndexInParent() == index):
+                missing.discard(kind)
+            return not missing
+        self.wait(f"the focus on cell {index}", both_seen)
 
 
 class Game:
     def __init__(self, program, settings, seed):
         self.events = Events()
-        self.process = subprocess.Popen([program, "--settings", settings, "--seed", seed, "--lang", "en"])
+        self.process = start_program(program, settings, seed)
 
         def this_program_joined(kind, _source, _detail, data, _role, _name):
             return kind == "object:children-changed:add" and data is not None and \
                 data.get_process_id() == self.process.pid
-        self.app = self.events.wait("the program on the accessibility bus", this_program_joined)[3]
+        self.app = self.events.wait("the program on the accessibility bus", this_program_joined)[0][3]
         self.window = subprocess.run(
             ["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(self.process.pid),
              "--name", f"^{MainTitle}$"], check=True, capture_output=True, text=True).stdout.split()[0]
@@ -104,9 +111,17 @@ class Game:
         check(len(tables) == 1, f"the main window holds {len(tables)} tables named Board")
         return Board(tables[0])
 
-    def expect_announcement(self, text):
-        said = self.events.announcement()
+    def expect_announcement(self, text, board=None, before=None, after=None):
+        """When given the board as it was and should become, only the cells
+        whose names change must say so, and before the announcement, so that
+        a client keeping names hears of every change in time."""
+        said, renamed = self.events.announcement()
         check(said == text, f"announced \"{said}\", expected \"{text}\"")
+        if board is not None:
+            changed = {r * board.width + c for r in range(board.height) for c in range(board.width)
+                       if before.name(r, c) != after.name(r, c)}
+            check(renamed == changed, f"name changes were sent for cells {sorted(renamed)}, "
+                  f"but the names of cells {sorted(changed)} changed")
 
     def remove(self, board, model, cell, by_keys):
         group = model.group(*cell)
@@ -121,13 +136,14 @@ class Game:
         after = model.after_removing(group)
         self.score += n * (n - 1)
         if not after.has_move():
-            # The move that ends the game adds a point for every empty cell, and the score told includes it.
+            # The move that ends the game adds a point for every empty cell,
+            # and the score it tells includes them.
             self.bonus = after.width * after.height - after.balls()
             self.score += self.bonus
         self.best = max(self.best, n * (n - 1))
         self.moves += 1
         self.expect_announcement(f"Removed {n} {colour} balls. {n * (n - 1)} points. "
-                                 f"Score {self.score}. {after.balls()} balls left.")
+                                 f"Score {self.score}. {after.balls()} balls left.", board, model, after)
         self.check_figures()
         return board.read(after)
 
@@ -171,7 +187,7 @@ def main(program, settings, seed):
     model = game.remove(board, model, cell, by_keys=True)
     key(game.window, "ctrl+z")
     game.score, game.moves = 0, 0
-    game.expect_announcement("Move taken back. Score 0.")
+    game.expect_announcement("Move taken back. Score 0.", board, model, before)
     game.check_figures()
     model = board.read(before)
 

@@ -12,8 +12,10 @@ fi
 # shellcheck source=x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 
-# The Python that has the Debian packages' modules, whatever python3 comes first on PATH.
+# The Python that has the Debian packages' modules, whatever python3 comes
+# first on PATH; it leaves no compiled files beside the tests' sources.
 Python=/usr/bin/python3
+export PYTHONDONTWRITEBYTECODE=1
 
 a11y_home=$(mktemp -d)
 export HOME=$a11y_home
