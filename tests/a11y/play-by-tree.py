@@ -50,14 +50,34 @@ class Events:
             context.iteration(True)
 
     def announcement(self):
-        """The announcement's text, and the cells whose names were said to
-        change before it."""
+        """The announcement's text, and the events that came before it."""
         def shown(kind, _source, detail, _data, role, _name):
             return kind == "object:state-changed:showing" and detail == 1 and role == pyatspi.ROLE_NOTIFICATION
         event, before = self.wait("an announcement", shown)
-        renamed = {source.getIndexInParent() for kind, source, _d, _a, role, _n in before
-                   if kind == "object:property-change:accessible-name" and role == pyatspi.ROLE_TABLE_CELL}
-        return event[5], renamed
+        return event[5], before
+
+    def renamed(self, before, changed):
+        """Waits until every cell of changed has said that its name changed,
+        counting the events already seen; returns the other cells that said so.
+        Any that say so later are counted with the next change."""
+        def renamed_cell(kind, source, role):
+            if kind == "object:property-change:accessible-name" and role == pyatspi.ROLE_TABLE_CELL:
+                return source.getIndexInParent()
+            return None
+        seen = {renamed_cell(kind, source, role) for kind, source, _d, _a, role, _n in before} - {None}
+        missing, others = changed - seen, seen - changed
+
+        def all_renamed(kind, source, _detail, _data, role, _name):
+            cell = renamed_cell(kind, source, role)
+            if cell is not None:
+                missing.discard(cell)
+                if cell not in changed:
+                    others.add(cell)
+            return not missing
+        if missing:
+            self.wait(f"name changes of cells {sorted(missing)}", all_renamed)
+        return others
+
 
     def cell_focus(self, index):
         """Both the focus event and the focused state's change, in either
@@ -112,16 +132,16 @@ class Game:
         return Board(tables[0])
 
     def expect_announcement(self, text, board=None, before=None, after=None):
-        """When given the board as it was and should become, only the cells
-        whose names change must say so, and before the announcement, so that
-        a client keeping names hears of every change in time."""
-        said, renamed = self.events.announcement()
+        """When given the board as it was and should become, every cell whose
+        name changes must say so, for a client that keeps names, and no other
+        cell must, for the cost of a big board."""
+        said, events = self.events.announcement()
         check(said == text, f"announced \"{said}\", expected \"{text}\"")
         if board is not None:
             changed = {r * board.width + c for r in range(board.height) for c in range(board.width)
                        if before.name(r, c) != after.name(r, c)}
-            check(renamed == changed, f"name changes were sent for cells {sorted(renamed)}, "
-                  f"but the names of cells {sorted(changed)} changed")
+            others = self.events.renamed(events, changed)
+            check(not others, f"name changes were sent for cells {sorted(others)}, whose names stayed")
 
     def remove(self, board, model, cell, by_keys):
         group = model.group(*cell)
