@@ -1,10 +1,13 @@
 #include "ApplicationTitle.h"
+#include "BoardAccessible.h"
 #include "CommandLine.h"
 #include "CompanionWindows.h"
 #include "Language.h"
+#include "FirstPaint.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
 #include "QtText.h"
+#include "ScreenReader.h"
 #include "SessionEnd.h"
 #include "SettingsLocation.h"
 #include "StandardStreams.h"
@@ -47,10 +50,16 @@ int main(int argc, char *argv[])
 
     const auto sessionEnd = CloseWhenSessionEnds(*FormMain);
     auto companions = std::make_unique<CompanionWindows>(*FormMain);
+    BoardAccessible::Install();
+    std::unique_ptr<ScreenReaderWatch> screenReader;
+    AfterFirstPaint(*FormMain, [&screenReader] {
+        screenReader = std::make_unique<ScreenReaderWatch>([](bool on) { FormMain->ScreenReaderRunning(on); });
+    });
     FormMain->show();
     application.exec();
 
     // The main window writes the settings file as it goes.
+    screenReader.reset();
     companions.reset();
     formMain.reset();
     return 0;

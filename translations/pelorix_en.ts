@@ -2,6 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>BoardWords</name>
+    <message>
+        <source>niebieski</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>zielony</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>czerwony</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>pomarańczowy</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>fioletowy</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>turkusowy</source>
+        <translation>teal</translation>
+    </message>
+    <message>
+        <source>zielony z kółkiem</source>
+        <translation>green with a ring</translation>
+    </message>
+    <message>
+        <source>czerwony z krzyżykiem</source>
+        <translation>red with a cross</translation>
+    </message>
+    <message>
+        <source>pomarańczowy z kropką</source>
+        <translation>orange with a dot</translation>
+    </message>
+    <message>
+        <source>fioletowy z trójkątem</source>
+        <translation>purple with a triangle</translation>
+    </message>
+    <message>
+        <source>turkusowy z plusem</source>
+        <translation>teal with a plus</translation>
+    </message>
+    <message>
+        <source>Plansza</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>puste pole</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1, pojedyncza kula</source>
+        <translation>%1, alone</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, grupa %2, %n punktów</source>
+        <translation>
+            <numerusform>%1, group of %2, %n point</numerusform>
+            <numerusform>%1, group of %2, %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>kolumna %1, wiersz %2</source>
+        <translation>column %1, row %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Pozycja wskaźnika</source>
+        <translation>Pointer position</translation>
+    </message>
+    <message numerus="yes">
+        <source>Usunięto %n kul, kolor %1.</source>
+        <translation>
+            <numerusform>Removed %n %1 ball.</numerusform>
+            <numerusform>Removed %n %1 balls.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punktów.</source>
+        <translation>
+            <numerusform>%n point.</numerusform>
+            <numerusform>%n points.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wynik %1.</source>
+        <translation>Score %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zostało %n kul.</source>
+        <translation>
+            <numerusform>%n ball left.</numerusform>
+            <numerusform>%n balls left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cofnięto ruch. Wynik %1.</source>
+        <translation>Move taken back. Score %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nowa gra: %1 na %2, %n kolorów.</source>
+        <translation>
+            <numerusform>New game: %1 by %2, %n colour.</numerusform>
+            <numerusform>New game: %1 by %2, %n colours.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Pokaż tę pomoc.</source>

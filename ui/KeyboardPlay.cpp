@@ -62,6 +62,13 @@ bool KeyboardPlay::FollowPointer()
     return true;
 }
 
+void KeyboardPlay::MoveTo(int c, int r)
+{
+    col = c;
+    row = r;
+    KeepInside();
+}
+
 void KeyboardPlay::KeepInside()
 {
     col = std::clamp(col, 0, game.BoardWidth - 1);

@@ -23,6 +23,9 @@ public:
     // is on the board; true when the cursor moved.
     bool FollowPointer();
 
+    // Puts the cursor on that cell, kept on the board.
+    void MoveTo(int col, int row);
+
     // Pulls the cursor back onto a board that has shrunk.
     void KeepInside();
 

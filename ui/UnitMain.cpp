@@ -1,6 +1,7 @@
 #include "UnitMain.h"
 
 #include "ApplicationTitle.h"
+#include "BoardAccessible.h"
 #include "BoardDrawing.h"
 #include "BoardGeometry.h"
 #include "Canvas.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <exception>
 #include <functional>
@@ -312,6 +314,7 @@ void TFormMain::ButtonStartClick()
         FormStats->repaint();
     if (FormAnalysis != nullptr)
         FormAnalysis->DealStarted();
+    BoardAccessible::Changed(*this, BoardAccessible::Change::Deal);
 }
 
 void TFormMain::FormPaint()
@@ -387,6 +390,7 @@ void TFormMain::SymbolsItemClick(bool on)
     update();
     if (FormStats != nullptr)
         FormStats->update();
+    BoardAccessible::Changed(*this, BoardAccessible::Change::Symbols);
 }
 
 // The window surface itself is the board's stop in the Tab order: it comes
@@ -394,10 +398,34 @@ void TFormMain::SymbolsItemClick(bool on)
 void TFormMain::KeyboardItemClick(bool on)
 {
     Options.Keyboard = on;
+    ApplyKeyboardPlay();
+}
+
+void TFormMain::ScreenReaderRunning(bool on)
+{
+    screenReader = on;
+    // Shown on and fixed while the reader runs; the saved option is not touched.
+    const QSignalBlocker quiet(KeyboardItem);
+    KeyboardItem->setChecked(KeyboardPlayOn());
+    KeyboardItem->setEnabled(!on);
+    ApplyKeyboardPlay();
+}
+
+void TFormMain::ApplyKeyboardPlay()
+{
+    const bool on = KeyboardPlayOn();
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
     if (!on && hasFocus())
         clearFocus();
     update();
+}
+
+void TFormMain::PressCell(int col, int row)
+{
+    FollowWithCursor([&] {
+        BoardKeys.MoveTo(col, row);
+        return BoardKeys.HandleKey(Qt::Key_Space, Qt::NoModifier);
+    });
 }
 
 void TFormMain::Analiza1Click()
@@ -416,7 +444,7 @@ void TFormMain::DrawBoard(TCanvas &canvas)
 {
     DrawBoardShapes(canvas, Game, Options.Symbols);
     Hint.Draw(canvas, Game);
-    if (Options.Keyboard && hasFocus())
+    if (KeyboardPlayOn() && hasFocus())
         DrawKeyboardCursor(canvas, Game, BoardKeys.Col(), BoardKeys.Row());
 
     LabelPoints->setText(QString::number(Game.Points));
@@ -449,7 +477,7 @@ void TFormMain::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     FormMouseMove(at.x(), at.y());
-    if (Options.Keyboard)
+    if (KeyboardPlayOn())
         FollowWithCursor([this] { return BoardKeys.FollowPointer(); });
 }
 
@@ -459,7 +487,7 @@ void TFormMain::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         leftPressedOnSurface = true;
-    if (Options.Keyboard)
+    if (KeyboardPlayOn())
         setFocus(Qt::MouseFocusReason);
 }
 
@@ -480,7 +508,7 @@ void TFormMain::mouseReleaseEvent(QMouseEvent *event)
 
 void TFormMain::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (Options.Keyboard && hasFocus() && event->reason() == QContextMenuEvent::Keyboard) {
+    if (KeyboardPlayOn() && hasFocus() && event->reason() == QContextMenuEvent::Keyboard) {
         PopupMenu1->popup(mapToGlobal(CursorCellArea(Game, BoardKeys.Col(), BoardKeys.Row()).center()));
         return;
     }
@@ -491,7 +519,7 @@ void TFormMain::contextMenuEvent(QContextMenuEvent *event)
 // never reaches the board.
 void TFormMain::keyPressEvent(QKeyEvent *event)
 {
-    if (Options.Keyboard && hasFocus() &&
+    if (KeyboardPlayOn() && hasFocus() &&
         FollowWithCursor([&] { return BoardKeys.HandleKey(event->key(), event->modifiers()); }))
         return;
     QWidget::keyPressEvent(event);
@@ -508,6 +536,7 @@ bool TFormMain::FollowWithCursor(const std::function<bool()> &action)
         update(before);
         update(CursorCellArea(Game, BoardKeys.Col(), BoardKeys.Row()));
     }
+    BoardAccessible::Changed(*this, BoardAccessible::Change::Cursor);
     return true;
 }
 
@@ -521,6 +550,7 @@ void TFormMain::HoveredCell(int col, int row)
 void TFormMain::GroupValue(int value)
 {
     LabelTmpPkt->setText(QString::number(value));
+    BoardAccessible::Changed(*this, BoardAccessible::Change::Value);
 }
 
 void TFormMain::BoardChanged(BoardChange change)
@@ -529,6 +559,8 @@ void TFormMain::BoardChanged(BoardChange change)
     repaint();
     if (change == BoardChange::Move && FormStats != nullptr)
         FormStats->repaint();
+    BoardAccessible::Changed(*this, change == BoardChange::Move ? BoardAccessible::Change::Move
+                                                                : BoardAccessible::Change::Undo);
 }
 
 void TFormMain::GameEnded(int bonus)

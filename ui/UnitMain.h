@@ -93,6 +93,13 @@ public:
     // it or the board changes.
     void ShowHint(int col, int row);
 
+    // A running screen reader is the player's choice of keyboard play for as
+    // long as it runs; the saved option stays as the player left it.
+    void ScreenReaderRunning(bool on);
+    bool KeyboardPlayOn() const { return Options.Keyboard || screenReader; }
+    // The group at that cell goes, as Space with the cursor there would take it.
+    void PressCell(int col, int row);
+
     GameState Game;
     HighScoreList HighScores;
     PlayerOptions Options;
@@ -116,6 +123,7 @@ private:
     void KeepInputForWindow();
     void SetWindowLook();
 
+    void ApplyKeyboardPlay();
     void DrawBoard(TCanvas &canvas);
     bool FollowWithCursor(const std::function<bool()> &action);
     void FitCellSize();
@@ -129,6 +137,7 @@ private:
     SettingsStore settings;
     std::set<std::string> writeErrorsShown; // by reason: each is told once per run
     bool leftPressedOnSurface = false;
+    bool screenReader = false;
     HintOutline Hint;
 };
 

@@ -1,12 +1,14 @@
 #include "UnitStats.h"
 
 #include "BallSymbols.h"
+#include "BoardWords.h"
 #include "Canvas.h"
 #include "CompanionWindow.h"
 #include "GameState.h"
 #include "Palette.h"
 #include "PlayerOptions.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
 
@@ -81,6 +83,10 @@ void TFormStats::FormPaint()
     // A label changed here repaints itself, and the window beneath it, once
     // more; the second pass finds the same counts and changes nothing.
     const auto labels = Labels();
-    for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t i = 0; i < labels.size(); ++i) {
         labels[i]->setText(QString::number(count[i]));
+        // Heard as a line of colour and count, the circle beside it being no word.
+        if (QAccessible::isActive())
+            labels[i]->setAccessibleName(BoardWords::ColorCount(static_cast<int>(i), count[i]));
+    }
 }
