@@ -147,13 +147,14 @@ def main(program, settings, seed, pipe):
     model = board.read()
 
     # Eight Tabs from Start reach the board: Orca names it, tells its size,
-    # then the cell under the cursor.
+    # then the cell under the cursor and no other.
     key(game.window, *["Tab"] * 8)
     said = spoken(orca.until("the board's name", containing("Board")))
     cell = board.focused()
     place = f"column {cell[1] + 1}, row {cell[0] + 1}"
     said = said[-1:] + spoken(orca.until(f"\"{place}\"", containing(place)))
-    check(any("4 rows 5 columns" in utterance for utterance in said) and model.name(*cell) in said,
+    check(len(said) == 4 and said[0] == "Board" and "4 rows 5 columns" in said[1]
+          and said[2:] == [model.name(*cell), place],
           f"when the board took the focus Orca said {said}")
 
     # Across, down and back up: each says one cell.

@@ -166,15 +166,15 @@ def keys_towards(board, start, target):
 
 
 def press(cell):
-    action = cell.queryAction()
+    name, action = cell.name, cell.queryAction()
     check(action.nActions == 1 and action.getName(0) == "Press",
-          f"cell \"{cell.name}\" offers {[action.getName(i) for i in range(action.nActions)]}")
+          f"cell \"{name}\" offers {[action.getName(i) for i in range(action.nActions)]}")
     try:
         action.doAction(0)
     except GLib.Error as error:
         # The caller, a screen reader too, waits for this answer: it must come
         # at once, not after the boxes a move may open are closed.
-        fail(f"pressing \"{cell.name}\" got no answer: {error}")
+        fail(f"pressing \"{name}\" ({cell.description}) got no answer: {error}")
 
 
 def largest_group(names):
