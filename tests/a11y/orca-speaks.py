@@ -18,7 +18,7 @@ import threading
 import pyatspi
 
 from pelorix_tree import (Board, Colours, MainTitle, check, descendants, fail, key, keys_towards,
-                          largest_group, start_program)
+                          largest_group, start_program, x_window)
 
 
 class Orca:
@@ -76,7 +76,7 @@ class Game:
     def __init__(self, orca, program, settings, seed):
         self.orca = orca
         self.process = start_program(program, settings, seed)
-        self.window = self.x_window(MainTitle)
+        self.window = x_window(self.process, MainTitle)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True)
         orca.until("the main window's title", containing(MainTitle))
         apps = [app for app in pyatspi.Registry.getDesktop(0)
@@ -86,11 +86,6 @@ class Game:
         self.score = 0
         self.best = 0
         self.bonus = 0
-
-    def x_window(self, title):
-        return subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
-                               str(self.process.pid), "--name", f"^{title}$"],
-                              check=True, capture_output=True, text=True).stdout.split()[0]
 
     def board(self):
         tables = [child for child in descendants(self.frame)
@@ -129,11 +124,13 @@ class Game:
         return board.read(after)
 
     def answer_box(self, caption, text):
-        box = self.x_window(caption)
+        """Orca reads the box's caption and text; Enter, its default button,
+        closes it. The box is looked for among the X windows only once Orca has
+        read it, when the box before it is gone."""
         said = self.orca.until(f"\"{text}\" in the box \"{caption}\"", containing(text))
         check(any(caption in utterance for utterance in said),
               f"Orca read the box's text but not its caption \"{caption}\": {said}")
-        subprocess.run(["xdotool", "windowfocus", "--sync", box, "key", "--clearmodifiers", "Return"], check=True)
+        key(x_window(self.process, caption), "Return")
 
 
 def main(program, settings, seed, pipe):

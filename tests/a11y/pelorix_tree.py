@@ -30,6 +30,15 @@ def check(condition, message):
         fail(message)
 
 
+def x_window(process, title):
+    """The X window of the program's with this title, once it shows."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(process.pid),
+                            "--name", f"^{re.escape(title)}$"], capture_output=True, text=True)
+    check(found.returncode == 0 and found.stdout.split(),
+          f"no window \"{title}\" was found: {found.stderr.strip()}")
+    return found.stdout.split()[0]
+
+
 def key(window, *keys):
     subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers", *keys], check=True)
 

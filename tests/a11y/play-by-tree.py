@@ -7,14 +7,13 @@ must be told and stored.
 Usage: play-by-tree.py PATH-TO-PELORIX SETTINGS-FILE SEED
 Runs inside a11y-session.sh's session, with the screen reader's switch on.
 """
-import subprocess
 import sys
 
 import pyatspi
 from gi.repository import GLib
 
 from pelorix_tree import (Board, Colours, MainTitle, check, descendants, key, keys_towards,
-                          largest_group, press, start_program)
+                          largest_group, press, start_program, x_window)
 
 
 class Events:
@@ -22,7 +21,7 @@ class Events:
     starts before the program does, so nothing it sends is missed."""
 
     Types = ["focus:", "object:state-changed:focused", "object:state-changed:showing",
-             "object:children-changed:add", "object:property-change:accessible-name"]
+             "object:children-changed:add", "object:property-change:accessible-name", "window:activate"]
 
     def __init__(self):
         self.queue = []
@@ -101,9 +100,7 @@ class Game:
             return kind == "object:children-changed:add" and data is not None and \
                 data.get_process_id() == self.process.pid
         self.app = self.events.wait("the program on the accessibility bus", this_program_joined)[0][3]
-        self.window = subprocess.run(
-            ["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(self.process.pid),
-             "--name", f"^{MainTitle}$"], check=True, capture_output=True, text=True).stdout.split()[0]
+        self.window = x_window(self.process, MainTitle)
         frames = [child for child in self.app if child.name == MainTitle]
         check(len(frames) == 1, f"the program shows {len(frames)} windows named \"{MainTitle}\"")
         self.frame = frames[0]
@@ -168,15 +165,14 @@ class Game:
         return board.read(after)
 
     def answer_box(self, caption, text):
-        """The box's text is read from the tree; Enter, its default button, closes it."""
-        box = subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
-                              str(self.process.pid), "--name", f"^{caption}$"],
-                             check=True, capture_output=True, text=True).stdout.split()[0]
-        windows = [child for child in self.app if child.name == caption]
-        check(len(windows) == 1, f"{len(windows)} windows named \"{caption}\"")
-        texts = [child.name for child in descendants(windows[0]) if child.getRole() == pyatspi.ROLE_LABEL]
+        """The box's text is read from the tree; Enter, its default button,
+        closes it. The box is looked for among the X windows only once it is
+        active, when the box before it is gone."""
+        box = self.events.wait(f"the box \"{caption}\"", lambda kind, _s, _d, _a, _r, name:
+                               kind == "window:activate" and name == caption)[0][1]
+        texts = [child.name for child in descendants(box) if child.getRole() == pyatspi.ROLE_LABEL]
         check(any(text in said for said in texts), f"the box \"{caption}\" says {texts}, not \"{text}\"")
-        subprocess.run(["xdotool", "windowfocus", "--sync", box, "key", "--clearmodifiers", "Return"], check=True)
+        key(x_window(self.process, caption), "Return")
 
 
 def main(program, settings, seed):
@@ -238,7 +234,7 @@ def main(program, settings, seed):
     check(status == 0, f"the program ended with status {status}")
     with open(settings, encoding="utf-8") as file:
         stored = file.read().splitlines()
-    for line in (f"Dims_0=5x4x3", f"Points_0={game.score}", f"BestMove_0={game.best}",
+    for line in ("Dims_0=5x4x3", f"Points_0={game.score}", f"BestMove_0={game.best}",
                  f"Moves_0={game.moves}", f"Bonus_0={game.bonus}"):
         check(line in stored, f"the settings file lacks \"{line}\":\n" + "\n".join(stored))
     print(f"PASS: a whole game of {game.moves} moves was played through the accessibility tree "
