@@ -3,11 +3,13 @@
 #include "QtText.h"
 
 #include <QCommandLineParser>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -33,10 +35,12 @@ const std::array<Option, 5> Options{{
     {{QStringLiteral("seed")}, QT_TRANSLATE_NOOP("CommandLine", "n"),
      QT_TRANSLATE_NOOP("CommandLine", "Rozdawaj plansze generatora o ziarnie <n> (od 0 do 4294967295) zamiast "
                                       "ziarna wziętego z zegara.")},
-    {{QStringLiteral("lang")}, "pl|en",
-     QT_TRANSLATE_NOOP("CommandLine", "Graj tym razem po polsku (pl) albo po angielsku (en). Bez tej opcji gra "
-                                      "mówi po angielsku, gdy pulpit jest angielski, a poza tym po polsku.")},
+    {{QStringLiteral("lang")}, QT_TRANSLATE_NOOP("CommandLine", "kod"),
+     QT_TRANSLATE_NOOP("CommandLine", "Graj tym razem w języku <kod>, jednym z: %1. Bez tej opcji gra mówi "
+                                      "pierwszym z języków pulpitu, który zna, a gdy nie zna żadnego, po "
+                                      "angielsku.")},
 }};
+const Option &LangOption = Options.back();
 
 // Not listed: Qt's parser offers them, and players may still type them.
 const QStringList OtherHelpNames{QStringLiteral("help-all"), QStringLiteral("?")};
@@ -72,6 +76,36 @@ QString Said(const Translation &words, const char *polish)
     return words.Text("CommandLine", polish);
 }
 
+QString LanguageCodeList()
+{
+    QStringList codes;
+    for (const Language language : BuiltInLanguages())
+        codes << CodeOf(language);
+    return codes.join(QStringLiteral(", "));
+}
+
+QString Described(const Translation &words, const Option &option)
+{
+    const QString description = Said(words, option.Description);
+    return &option == &LangOption ? description.arg(LanguageCodeList()) : description;
+}
+
+// A word of wide characters runs on without spaces; it may break wherever
+// its script's rules allow. Other words break only at their spaces.
+QStringList Pieces(const QString &word)
+{
+    if (TerminalColumns(word) == word.size())
+        return {word};
+    QStringList pieces;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word);
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        pieces << word.sliced(start, breaks.position() - start);
+        start = breaks.position();
+    }
+    return pieces;
+}
+
 // The description broken into lines that end by HelpLineWidth, each after
 // the first indented to the column where it starts.
 QString Wrapped(const QString &text, qsizetype indent)
@@ -79,15 +113,20 @@ QString Wrapped(const QString &text, qsizetype indent)
     QString wrapped;
     qsizetype column = indent;
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (column > indent && column + 1 + word.size() > HelpLineWidth) {
-            wrapped += u'\n' + QString(indent, u' ');
-            column = indent;
-        } else if (column > indent) {
-            wrapped += u' ';
-            ++column;
+        qsizetype gap = column > indent ? 1 : 0;
+        for (const QString &piece : Pieces(word)) {
+            const qsizetype width = TerminalColumns(piece);
+            if (column > indent && column + gap + width > HelpLineWidth) {
+                wrapped += u'\n' + QString(indent, u' ');
+                column = indent;
+            } else if (gap > 0) {
+                wrapped += u' ';
+                ++column;
+            }
+            wrapped += piece;
+            column += width;
+            gap = 0;
         }
-        wrapped += word;
-        column += word.size();
     }
     return wrapped;
 }
@@ -103,16 +142,18 @@ QString HelpText(const Translation &words)
         heads[i] = QStringLiteral("  ") + names.join(QStringLiteral(", "));
         if (Options[i].ValueName)
             heads[i] += QStringLiteral(" <%1>").arg(Said(words, Options[i].ValueName));
-        headWidth = std::max(headWidth, heads[i].size());
+        headWidth = std::max(headWidth, TerminalColumns(heads[i]));
     }
     const qsizetype indent = headWidth + 2;
 
     QString text = Said(words, QT_TRANSLATE_NOOP("CommandLine", "Użycie: %1 [opcje]")).arg(ProgramName) + u'\n' +
-                   Said(words, QT_TRANSLATE_NOOP("CommandLine",
-                                                 "Pelorix: usuwaj grupy stykających się kul jednego koloru.")) +
+                   Wrapped(Said(words, QT_TRANSLATE_NOOP("CommandLine",
+                                                         "Pelorix: usuwaj grupy stykających się kul jednego koloru.")),
+                           0) +
                    QStringLiteral("\n\n") + Said(words, QT_TRANSLATE_NOOP("CommandLine", "Opcje:")) + u'\n';
     for (std::size_t i = 0; i < Options.size(); ++i)
-        text += heads[i].leftJustified(indent) + Wrapped(Said(words, Options[i].Description), indent) + u'\n';
+        text += heads[i] + QString(indent - TerminalColumns(heads[i]), u' ') +
+                Wrapped(Described(words, Options[i]), indent) + u'\n';
     return text;
 }
 
@@ -130,6 +171,27 @@ QString ParseErrorText(const QCommandLineParser &parser, const Translation &word
     return Said(words, QT_TRANSLATE_NOOP("CommandLine", "Opcja '%1' nie przyjmuje wartości.")).arg(option);
 }
 
+}
+
+qsizetype TerminalColumns(const QString &text)
+{
+    // The wide characters of East Asian writing, which a terminal gives two
+    // columns: Hangul Jamo, the CJK scripts and punctuation, Hangul
+    // syllables, compatibility ideographs and forms, full-width forms.
+    static constexpr std::array<std::pair<char32_t, char32_t>, 7> Wide{{{0x1100, 0x115F},
+                                                                        {0x2E80, 0xA4CF},
+                                                                        {0xAC00, 0xD7A3},
+                                                                        {0xF900, 0xFAFF},
+                                                                        {0xFE30, 0xFE4F},
+                                                                        {0xFF00, 0xFF60},
+                                                                        {0xFFE0, 0xFFE6}}};
+    qsizetype columns = 0;
+    for (const char32_t c : text.toUcs4())
+        columns += std::any_of(Wide.begin(), Wide.end(),
+                               [c](const auto &range) { return c >= range.first && c <= range.second; })
+                       ? 2
+                       : 1;
+    return columns;
 }
 
 QStringList ArgumentsOf(int argc, char **argv)
@@ -175,9 +237,10 @@ CommandLine ParseCommandLine(const QStringList &arguments, Language desktopLangu
         return Refused(command, Said(words, QT_TRANSLATE_NOOP("CommandLine", "Nieoczekiwany argument '%1'."))
                                     .arg(parser.positionalArguments().first()));
     if (parser.isSet(lang) && !asked)
-        return Refused(command,
-                       Said(words, QT_TRANSLATE_NOOP("CommandLine", "Zła wartość --lang: '%1'; oczekiwane pl albo en."))
-                           .arg(parser.value(lang)));
+        return Refused(command, Said(words, QT_TRANSLATE_NOOP("CommandLine",
+                                                              "Zła wartość --lang: '%1'; oczekiwany jeden z kodów: "
+                                                              "%2."))
+                                    .arg(parser.value(lang), LanguageCodeList()));
     const QString settings = QStringLiteral("settings");
     if (parser.isSet(settings)) {
         const QString file = parser.value(settings);

@@ -30,6 +30,10 @@ struct CommandLine {
 
 QStringList ArgumentsOf(int argc, char **argv);
 
+// The columns a terminal gives the text: two for each wide character of East
+// Asian writing, one for any other.
+qsizetype TerminalColumns(const QString &text);
+
 // The arguments, program name first; the texts are worded in the language of
 // the desktop unless --lang names another. Needs no application object, so
 // help, version and bad values are answered before Qt looks for a display.

@@ -114,6 +114,10 @@
             <numerusform>New game: %1 by %2, %n colours.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pod kursorem: %1.</source>
+        <translation>Under the cursor: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -140,10 +144,6 @@
     <message>
         <source>Rozdawaj plansze generatora o ziarnie &lt;n&gt; (od 0 do 4294967295) zamiast ziarna wziętego z zegara.</source>
         <translation>Deal the boards of generator seed &lt;n&gt; (0 to 4294967295) instead of one taken from the clock.</translation>
-    </message>
-    <message>
-        <source>Graj tym razem po polsku (pl) albo po angielsku (en). Bez tej opcji gra mówi po angielsku, gdy pulpit jest angielski, a poza tym po polsku.</source>
-        <translation>Play in Polish (pl) or in English (en) this time. Without this option the game speaks English when the desktop is English, and Polish otherwise.</translation>
     </message>
     <message>
         <source>Użycie: %1 [opcje]</source>
@@ -174,10 +174,6 @@
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Zła wartość --lang: &apos;%1&apos;; oczekiwane pl albo en.</source>
-        <translation>Bad value for --lang: &apos;%1&apos;; pl or en is expected.</translation>
-    </message>
-    <message>
         <source>--settings wymaga nazwy pliku.</source>
         <translation>--settings needs the name of a file.</translation>
     </message>
@@ -188,6 +184,18 @@
     <message>
         <source>Spróbuj &apos;pelorix --help&apos;.</source>
         <translation>Try &apos;pelorix --help&apos;.</translation>
+    </message>
+    <message>
+        <source>kod</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Graj tym razem w języku &lt;kod&gt;, jednym z: %1. Bez tej opcji gra mówi pierwszym z języków pulpitu, który zna, a gdy nie zna żadnego, po angielsku.</source>
+        <translation>Play in language &lt;code&gt; this time, one of: %1. Without this option the game speaks the first of the desktop&apos;s languages that it knows, and English when it knows none of them.</translation>
+    </message>
+    <message>
+        <source>Zła wartość --lang: &apos;%1&apos;; oczekiwany jeden z kodów: %2.</source>
+        <translation>Bad value for --lang: &apos;%1&apos;; one of these codes is expected: %2.</translation>
     </message>
 </context>
 <context>

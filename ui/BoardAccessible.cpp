@@ -24,7 +24,10 @@ namespace {
 class BoardTable;
 
 // One place of the board. It has no object of its own: the table makes it
-// when first asked and drops it when the board changes its size.
+// when first asked and drops it when the board changes its size. A list
+// item, not a table cell: screen readers such as Orca read a table cell's
+// whole row whenever the row changes, thirty balls for one step up, and a
+// list item alone; the table around it still gives its row and column.
 class BoardCell : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
 public:
     BoardCell(BoardTable *board, int col, int row) : board(board), col(col), row(row) {}
@@ -40,7 +43,7 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
@@ -514,12 +517,23 @@ void BoardAccessible::Changed(TFormMain &form, Change change)
     BoardTable *board = window->Board();
     if (board == nullptr)
         return;
+    NameFigures(form);
+    if (change != Change::Cursor && change != Change::Value)
+        board->Refresh();
+    // After a move or its undo the cursor's cell holds something new, and
+    // readers say nothing of a cell whose name changes under the focus.
+    const auto withCursor = [&](const QString &words) {
+        if (!form.hasFocus() || !form.KeyboardPlayOn())
+            return words;
+        QAccessibleInterface *cell = board->Cell(form.BoardKeys.Col(), form.BoardKeys.Row());
+        return cell != nullptr ? words + u' ' + BoardWords::UnderCursor(cell->text(QAccessible::Name)) : words;
+    };
     switch (change) {
     case Change::Move:
-        Announce(form, MoveWords(form.Game));
+        Announce(form, withCursor(MoveWords(form.Game)));
         break;
     case Change::Undo:
-        Announce(form, BoardWords::TakenBack(form.Game.Points));
+        Announce(form, withCursor(BoardWords::TakenBack(form.Game.Points)));
         break;
     case Change::Deal:
         Announce(form, BoardWords::Dealt(form.Game.BoardWidth, form.Game.BoardHeight, form.Game.BoardColors));
@@ -529,9 +543,6 @@ void BoardAccessible::Changed(TFormMain &form, Change change)
     case Change::Symbols:
         break;
     }
-    NameFigures(form);
-    if (change != Change::Cursor && change != Change::Value)
-        board->Refresh();
     if (change != Change::Value && change != Change::Symbols && form.hasFocus() && form.KeyboardPlayOn())
         if (QAccessibleInterface *cell = board->Cell(form.BoardKeys.Col(), form.BoardKeys.Row())) {
             QAccessibleEvent focus(cell, QAccessible::Focus);

@@ -78,6 +78,11 @@ QString BoardWords::TakenBack(int score)
     return tr("Cofnięto ruch. Wynik %1.").arg(score);
 }
 
+QString BoardWords::UnderCursor(const QString &cellName)
+{
+    return tr("Pod kursorem: %1.").arg(cellName);
+}
+
 QString BoardWords::Dealt(int width, int height, int colors)
 {
     return tr("Nowa gra: %1 na %2, %n kolorów.", nullptr, colors).arg(width).arg(height);

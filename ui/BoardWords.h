@@ -20,5 +20,6 @@ public:
 
     static QString Moved(int color, int balls, int points, int score, int ballsLeft);
     static QString TakenBack(int score);
+    static QString UnderCursor(const QString &cellName);
     static QString Dealt(int width, int height, int colors);
 };

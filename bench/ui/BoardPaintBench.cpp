@@ -1,8 +1,7 @@
 // The main window's costliest work: a full paint of the largest board in a
 // full-HD window, on an ordinary screen and on one scaled to 200 %, and one
 // pointer movement onto a group that fills the board.
-#include "MessageBoxes.h"
-#include "UnitMain.h"
+#include "BenchWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,32 +16,6 @@
 #include <memory>
 
 namespace {
-
-class SilentBoxes : public MessageBoxes {
-public:
-    void Info(const std::string &, const std::string &) override {}
-    bool AskYesNo(const std::string &, const std::string &) override { return true; }
-    void Error(const std::string &, const std::string &) override {}
-};
-
-// A main window with a full-HD outer size; the settings file goes to a
-// folder that disappears with it.
-class BenchWindow {
-public:
-    BenchWindow() : form(std::make_unique<TFormMain>(boxes, folder.filePath("bench.INI").toStdString(), 1))
-    {
-        form->resize(1920 - 16, 1080 - 36);
-        form->show();
-    }
-
-    TFormMain &operator*() { return *form; }
-    TFormMain *operator->() { return form.get(); }
-
-private:
-    SilentBoxes boxes;
-    QTemporaryDir folder;
-    std::unique_ptr<TFormMain> form;
-};
 
 // At a ratio above 1 the window is rendered as onto a screen of that ratio:
 // into an image of as many more device pixels.

@@ -59,9 +59,9 @@ TEST(CommandLine, VersionAndHelpAreShownOnStandardOutput)
         std::initializer_list<const char *> parts;
     };
     const std::initializer_list<const char *> polish{"Użycie: pelorix [opcje]", "--settings <plik>", "--seed <n>",
-                                                     "-v, --version", "--lang <pl|en>", "Pokaż tę pomoc."};
+                                                     "-v, --version", "--lang <kod>", "Pokaż tę pomoc."};
     const std::initializer_list<const char *> english{"Usage: pelorix [options]", "--settings <file>", "--seed <n>",
-                                                      "-v, --version", "--lang <pl|en>", "Show this help."};
+                                                      "-v, --version", "--lang <code>", "Show this help."};
     const HelpCase cases[] = {
         {Language::Polish, {"--help", "--seed", "bad"}, polish},
         {Language::Polish, {"-h"}, polish},
@@ -82,8 +82,38 @@ TEST(CommandLine, VersionAndHelpAreShownOnStandardOutput)
         for (const char *part : c.parts)
             EXPECT_NE(help.find(part), std::string::npos) << what << " lacks " << part << " in:\n" << help;
         for (const QString &line : QString::fromStdString(help).split(u'\n'))
-            EXPECT_LE(line.size(), 79) << what << ": too long a line: " << line.toStdString();
+            EXPECT_LE(TerminalColumns(line), 79) << what << ": too long a line: " << line.toStdString();
     }
+}
+
+TEST(CommandLine, HelpInEveryLanguageListsTheCodesWithinTheTerminalsWidth)
+{
+    QStringList codes;
+    for (const Language language : BuiltInLanguages())
+        codes << CodeOf(language);
+    for (const Language language : BuiltInLanguages()) {
+        const CommandLine command = Parse({"--help", "--lang", CodeOf(language).toUtf8().constData()});
+        const std::string what = "--lang " + CodeOf(language).toStdString();
+        EXPECT_EQ(command.Result, Outcome::Print) << what;
+        EXPECT_EQ(command.Lang, language) << what;
+        EXPECT_EQ(command.Text.startsWith(QStringLiteral("Użycie: pelorix [opcje]\n")), language == Language::Polish)
+            << what << ":\n" << command.Text.toStdString();
+        // Wrapped lines may part the list anywhere between two codes.
+        EXPECT_TRUE(command.Text.simplified().contains(codes.join(QStringLiteral(", "))))
+            << what << ":\n" << command.Text.toStdString();
+        for (const QString &line : command.Text.split(u'\n'))
+            EXPECT_LE(TerminalColumns(line), 79) << what << ": too long a line: " << line.toStdString();
+    }
+}
+
+TEST(CommandLine, TerminalColumnsCountEastAsianCharactersTwice)
+{
+    const std::pair<const char *, qsizetype> cases[] = {
+        {"", 0},           {"--lang <kod>", 12}, {"łąka €", 6}, {"ゲーム", 6}, {"游戏。", 6},
+        {"Ｐｅｌｏｒｉｘ", 14}, {"한글", 4},       {"𝄞", 1},
+    };
+    for (const auto &[text, columns] : cases)
+        EXPECT_EQ(TerminalColumns(QString::fromUtf8(text)), columns) << text;
 }
 
 struct RefusedCase {
@@ -106,8 +136,10 @@ TEST(CommandLine, BadValuesAreRefusedWithStatusTwo)
         {{"--settings", ""}, "--settings"},
         {{"--settings"}, "--settings"},
         {{"extra"}, "'extra'"},
-        {{"--lang", "fr"}, "'fr'"},
+        {{"--lang", "sv"}, "'sv'"},
         {{"--lang", "EN"}, "'EN'"},
+        {{"--lang", "pt"}, "'pt'"},
+        {{"--lang", "zh-CN"}, "'zh-CN'"},
         {{"--lang="}, "--lang"},
         {{"--lang"}, "--lang"},
         {{"--version=2"}, "--version"},
@@ -178,8 +210,8 @@ TEST(CommandLine, RefusalsSpeakThePlayersLanguage)
         {{"--seed", "x"}, Language::Polish, {"Zła wartość --seed: 'x'", "Spróbuj 'pelorix --help'."}},
         {{"--seed", "x"}, Language::English, {"Bad value for --seed: 'x'", "Try 'pelorix --help'."}},
         {{"--seed", "x", "--lang", "en"}, Language::Polish, {"Bad value for --seed", "Try 'pelorix --help'."}},
-        {{"--lang", "fr"}, Language::English, {"Bad value for --lang: 'fr'; pl or en is expected."}},
-        {{"--lang", "fr"}, Language::Polish, {"Zła wartość --lang: 'fr'; oczekiwane pl albo en."}},
+        {{"--lang", "sv"}, Language::English, {"Bad value for --lang: 'sv'; one of these codes is expected: pl, en"}},
+        {{"--lang", "sv"}, Language::Polish, {"Zła wartość --lang: 'sv'; oczekiwany jeden z kodów: pl, en"}},
         {{"--settings"}, Language::English, {"Missing value after '--settings'."}},
         {{"--settings"}, Language::Polish, {"Brak wartości po '--settings'."}},
         {{"--help=1"}, Language::English, {"Option '--help' takes no value."}},

@@ -40,7 +40,11 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = /usr/games/pelorix ] || fail "Exec is not the installed program: $(entry Exec)"
 [ "$(entry Icon)" = "$id" ] || fail "Icon is not $id"
 [ "$(entry Categories)" = "Game;LogicGame;" ] || fail "Categories: $(entry Categories)"
-[ -n "$(entry 'Comment\[pl\]')" ] || fail "no Polish comment"
+for lang in pl de fr es it pt_BR nl cs sk hu uk ja zh_CN; do
+  for key in GenericName Comment Keywords; do
+    [ -n "$(entry "$key\\[$lang\\]")" ] || fail "no $key[$lang] in the desktop entry"
+  done
+done
 
 for size in 48 64 128 256; do
   file "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
@@ -48,6 +52,7 @@ for size in 48 64 128 256; do
 done
 
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on the Qt libraries"
+dpkg-deb -f "$deb" Recommends | grep -q 'fonts-noto-cjk' || fail "no recommended font for Japanese and Chinese"
 lintian --fail-on error "$deb" || fail "lintian reports an error"
 
 # No display is set, so a program that tried to open a window would fail otherwise.

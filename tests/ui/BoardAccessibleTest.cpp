@@ -132,7 +132,7 @@ TEST_F(BoardAccessibleTest, TableHasTheBoardsRowsAndColumnsAndEachCellSaysWhatIs
 
     QAccessibleInterface *cell = table->cellAt(2, 3);
     EXPECT_EQ(Std(cell->text(QAccessible::Description)), "kolumna 4, wiersz 3");
-    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->role(), QAccessible::ListItem) << "read alone, not with its whole row";
     EXPECT_EQ(board->indexOfChild(cell), 11);
     EXPECT_EQ(board->child(11), cell) << "one identity per cell";
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 2);
@@ -221,7 +221,7 @@ TEST_F(BoardAccessibleTest, AMoveRenamesOnlyTheCellsThatChangedAndIsAnnounced)
             if (Name(col, row) != before[static_cast<std::size_t>(row * 4 + col)])
                 changed.push_back(Name(col, row));
     ASSERT_FALSE(changed.empty());
-    EXPECT_EQ(Heard(QAccessible::NameChanged, QAccessible::Cell).size(), changed.size());
+    EXPECT_EQ(Heard(QAccessible::NameChanged, QAccessible::ListItem).size(), changed.size());
 
     const auto shown = Heard(QAccessible::ObjectShow);
     ASSERT_FALSE(shown.empty());

@@ -1,4 +1,5 @@
 // Guards the English: every window, menu and box the game can show speaks it, and the language follows the desktop.
+#include "RecordGame.h"
 #include "WindowTour.h"
 
 #include "QtMessageBoxes.h"
@@ -58,20 +59,6 @@ void ExpectEnglishWindow(const QWidget &window, const std::string &where)
             ExpectEnglish(item->text(), in + " menu");
 }
 
-// A one-move game on 3 x 1 with one colour, which beats the stored results
-// of that layout: the boxes of a game's end all show.
-void PlayRecordGame(TFormMain &form)
-{
-    form.EditWidth->setText(QStringLiteral("3"));
-    form.EditHeight->setText(QStringLiteral("1"));
-    form.EditColors->setText(QStringLiteral("1"));
-    form.ButtonStartClick();
-    form.Game.CurX = -1;
-    form.FormMouseMove(BoardLeft + 1, BoardTop + 1);
-    form.FormClick();
-    ASSERT_TRUE(form.Game.GameOver);
-}
-
 class English : public WindowTour {
 protected:
     void SetUp() override
@@ -80,24 +67,6 @@ protected:
         WindowTour::SetUp();
     }
 };
-
-struct SeenBox {
-    QString title, text;
-    QStringList buttons;
-};
-
-// Reads the real box once it is open, then closes it with its default button.
-void ReadBoxWhenOpen(SeenBox &seen)
-{
-    QTimer::singleShot(0, [&seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        seen = {box->windowTitle(), box->text(), {}};
-        for (QAbstractButton *button : box->buttons())
-            seen.buttons << button->text();
-        box->defaultButton()->click();
-    });
-}
 
 }
 
@@ -163,7 +132,7 @@ TEST(EnglishErrors, AFileThatCannotBeWrittenIsToldInEnglish)
         ExpectEnglish(QString::fromStdString(box.caption + "\n" + box.text), box.kind + " box");
 }
 
-TEST(Language, EnglishOnlyWhereThePlayerReadsEnglishFirst)
+TEST(Language, TheFirstLanguageThePlayerReadsThatTheGameKnows)
 {
     const std::pair<QLocale, Language> cases[] = {
         {QLocale(QLocale::C), Language::Polish},
@@ -171,8 +140,9 @@ TEST(Language, EnglishOnlyWhereThePlayerReadsEnglishFirst)
         {QLocale(QStringLiteral("en_GB")), Language::English},
         {QLocale(QStringLiteral("en_IE")), Language::English},
         {QLocale(QStringLiteral("pl_PL")), Language::Polish},
-        {QLocale(QStringLiteral("de_DE")), Language::Polish},
-        {QLocale(QStringLiteral("uk_UA")), Language::Polish},
+        {QLocale(QStringLiteral("de_DE")), Language::German},
+        {QLocale(QStringLiteral("uk_UA")), Language::Ukrainian},
+        {QLocale(QStringLiteral("sv_SE")), Language::English},
     };
     for (const auto &[locale, language] : cases)
         EXPECT_EQ(LanguageFor(locale), language) << locale.name().toStdString();
@@ -187,7 +157,7 @@ TEST(Language, PolishNeedsNoTranslationAndEnglishIsBuiltIn)
     EXPECT_EQ(english.Text("TFormMain", "no such text"), QStringLiteral("no such text"));
     EXPECT_EQ(LanguageNamed(QStringLiteral("pl")), Language::Polish);
     EXPECT_EQ(LanguageNamed(QStringLiteral("en")), Language::English);
-    for (const char *name : {"", "EN", "en_US", "english", "de"})
+    for (const char *name : {"", "EN", "en_US", "english", "sv", "pt", "zh"})
         EXPECT_EQ(LanguageNamed(QString::fromUtf8(name)), std::nullopt) << name;
 }
 

@@ -1,4 +1,4 @@
-// Guards that every text fits the control that holds it, in Polish and in English, at the windows' fixed sizes.
+// Guards that every text fits the control that holds it, in every language, at the windows' fixed sizes.
 #include "WindowTour.h"
 
 #include <QComboBox>
@@ -118,5 +118,5 @@ TEST_P(TextFit, EveryTextFitsItsControl)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::Values(Language::Polish, Language::English),
-                         [](const auto &info) { return info.param == Language::English ? "English" : "Polish"; });
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(BuiltInLanguages()),
+                         [](const auto &info) { return std::string(NameOf(info.param)); });

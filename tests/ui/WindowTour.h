@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 
 #include <chrono>
 #include <functional>
@@ -65,8 +66,12 @@ protected:
         ASSERT_TRUE(analysis->Searching());
         look("searching the par");
 
-        // "Par: 123" once found; a percentage does not read as a number.
-        const auto shownPar = [&] { return analysis->LabelPar->text().section(u' ', -1).toInt(); };
+        // "Par: 123" once found, the number last in every language; a
+        // percentage does not read as one.
+        const auto shownPar = [&] {
+            static const QRegularExpression lastNumber(QStringLiteral("([0-9]+)$"));
+            return lastNumber.match(analysis->LabelPar->text()).captured(1).toInt();
+        };
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownPar() > 0; }, 30000)) << analysis->LabelPar->text().toStdString();
         const int par = shownPar();
         form->Game.CurX = -1;
