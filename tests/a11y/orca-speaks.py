@@ -120,7 +120,9 @@ class Game:
         key(self.window, "space")
         told = (f"Removed {n} {colour} balls. {n * (n - 1)} points. "
                 f"Score {self.score}. {after.balls()} balls left.")
-        self.orca.until(f"\"{told}\"", containing(told))
+        said = self.orca.until(f"\"{told}\"", containing(told))[-1]
+        told += f" Under the cursor: {after.name(*cell)}."
+        check(told in said, f"Orca said \"{said}\", not \"{told}\"")
         return board.read(after)
 
     def answer_box(self, caption, text):
@@ -162,10 +164,12 @@ def main(program, settings, seed, pipe):
     game.step(board, model, "Down" if down[0] > across[0] else "Up", down)
     game.step(board, model, "Up" if down[0] > across[0] else "Down", across)
 
-    before = model
-    model = game.remove(board, model, largest_group(board.names()))
+    before, cell = model, largest_group(board.names())
+    model = game.remove(board, model, cell)
     key(game.window, "ctrl+z")
-    orca.until("the undo", containing("Move taken back. Score 0."))
+    said = orca.until("the undo", containing("Move taken back. Score 0."))[-1]
+    told = f"Move taken back. Score 0. Under the cursor: {before.name(*cell)}."
+    check(told in said, f"Orca said \"{said}\", not \"{told}\"")
     game.score = 0
     model = board.read(before)
 

@@ -11,6 +11,9 @@ from gi.repository import GLib
 
 MainTitle = "Pelorix by Tarvisk v.1.4"
 Colours = ["blue", "green", "red", "orange", "purple", "teal"]
+# The board's cells are list items in its table: Orca reads a table cell's
+# whole row whenever the row changes, a list item alone.
+CellRole = pyatspi.ROLE_LIST_ITEM
 
 
 def start_program(program, settings, seed):

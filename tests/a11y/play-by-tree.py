@@ -12,7 +12,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from pelorix_tree import (Board, Colours, MainTitle, check, descendants, key, keys_towards,
+from pelorix_tree import (Board, CellRole, Colours, MainTitle, check, descendants, key, keys_towards,
                           largest_group, press, start_program, x_window)
 
 
@@ -60,7 +60,7 @@ class Events:
         counting the events already seen; returns the other cells that said so.
         Any that say so later are counted with the next change."""
         def renamed_cell(kind, source, role):
-            if kind == "object:property-change:accessible-name" and role == pyatspi.ROLE_TABLE_CELL:
+            if kind == "object:property-change:accessible-name" and role == CellRole:
                 return source.getIndexInParent()
             return None
         seen = {renamed_cell(kind, source, role) for kind, source, _d, _a, role, _n in before} - {None}
@@ -84,7 +84,7 @@ class Events:
         missing = {"object:state-changed:focused", "focus:"}
 
         def both_seen(kind, source, detail, _data, role, _name):
-            if (kind in missing and role == pyatspi.ROLE_TABLE_CELL and (kind == "focus:" or detail == 1)
+            if (kind in missing and role == CellRole and (kind == "focus:" or detail == 1)
                     and source.getIndexInParent() == index):
                 missing.discard(kind)
             return not missing
@@ -104,8 +104,6 @@ class Game:
         frames = [child for child in self.app if child.name == MainTitle]
         check(len(frames) == 1, f"the program shows {len(frames)} windows named \"{MainTitle}\"")
         self.frame = frames[0]
-        check(self.frame.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
-              f"the main window's role is {self.frame.getRoleName()}")
         self.score = 0
         self.best = 0
         self.moves = 0
@@ -128,11 +126,14 @@ class Game:
         check(len(tables) == 1, f"the main window holds {len(tables)} tables named Board")
         return Board(tables[0])
 
-    def expect_announcement(self, text, board=None, before=None, after=None):
-        """When given the board as it was and should become, every cell whose
-        name changes must say so, for a client that keeps names, and no other
-        cell must, for the cost of a big board."""
+    def expect_announcement(self, text, board=None, before=None, after=None, cursor=None):
+        """When given the board as it was and should become, the words end
+        with what is now under the cursor, since the board has the focus; and
+        every cell whose name changes must say so, for a client that keeps
+        names, and no other cell must, for the cost of a big board."""
         said, events = self.events.announcement()
+        if board is not None:
+            text += f" Under the cursor: {after.name(*cursor)}."
         check(said == text, f"announced \"{said}\", expected \"{text}\"")
         if board is not None:
             changed = {r * board.width + c for r in range(board.height) for c in range(board.width)
@@ -160,7 +161,7 @@ class Game:
         self.best = max(self.best, n * (n - 1))
         self.moves += 1
         self.expect_announcement(f"Removed {n} {colour} balls. {n * (n - 1)} points. "
-                                 f"Score {self.score}. {after.balls()} balls left.", board, model, after)
+                                 f"Score {self.score}. {after.balls()} balls left.", board, model, after, cell)
         self.check_figures()
         return board.read(after)
 
@@ -185,7 +186,7 @@ def main(program, settings, seed):
     for index in range(20):
         r, c = divmod(index, 5)
         child, cell = board.table.getChildAtIndex(index), board.cell(r, c)
-        check(child.getRole() == pyatspi.ROLE_TABLE_CELL, f"cell {index} is a {child.getRoleName()}")
+        check(child.getRole() == CellRole, f"cell {index} is a {child.getRoleName()}")
         check(child.path == cell.path, f"child {index} is not the cell at row {r + 1}, column {c + 1}")
         check(child.description == f"column {c + 1}, row {r + 1}",
               f"cell {index} is described as \"{child.description}\"")
@@ -195,7 +196,7 @@ def main(program, settings, seed):
     # Eight Tabs from Start reach the board, whose cursor cell takes the focus.
     key(game.window, *["Tab"] * 8)
     game.events.wait("the board's focus", lambda kind, _s, _d, _a, role, _n:
-                     kind == "focus:" and role == pyatspi.ROLE_TABLE_CELL)
+                     kind == "focus:" and role == CellRole)
 
     # The first move is taken back and made again, by the other hand.
     cell = largest_group(board.names())
@@ -203,7 +204,7 @@ def main(program, settings, seed):
     model = game.remove(board, model, cell, by_keys=True)
     key(game.window, "ctrl+z")
     game.score, game.moves = 0, 0
-    game.expect_announcement("Move taken back. Score 0.", board, model, before)
+    game.expect_announcement("Move taken back. Score 0.", board, model, before, cell)
     game.check_figures()
     model = board.read(before)
 
@@ -223,6 +224,8 @@ def main(program, settings, seed):
         model = game.remove(board, model, cell, by_keys and not last)
         by_keys = not by_keys
 
+    check(game.frame.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW),
+          f"the main window's role is {game.frame.getRoleName()}")
     game.answer_box("Bonus", f"Bonus: {game.bonus}")
     game.answer_box("New record", f"New record: {game.score}")
     game.answer_box("Best move", f"Best move: {game.best}")
