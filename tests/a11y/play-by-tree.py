@@ -150,7 +150,7 @@ class Game:
                 self.events.cell_focus(reached[0] * board.width + reached[1])
             key(self.window, "space")
         else:
-            press(board.cell(*cell))
+            self.press(board, cell)
         after = model.after_removing(group)
         self.score += n * (n - 1)
         if not after.has_move():
@@ -164,6 +164,13 @@ class Game:
                                  f"Score {self.score}. {after.balls()} balls left.", board, model, after, cell)
         self.check_figures()
         return board.read(after)
+
+    def press(self, board, cell):
+        # The caller of a cell's action, a screen reader too, waits for its
+        # answer: a move that ends the game must answer before its boxes wait
+        # for the player, or this is where the test stops.
+        print(f"pressing the cell at column {cell[1] + 1}, row {cell[0] + 1}", flush=True)
+        press(board.cell(*cell))
 
     def answer_box(self, caption, text):
         """The box's text is read from the tree; Enter, its default button,
@@ -216,7 +223,7 @@ def main(program, settings, seed):
         idle = next(((r, c) for r in range(board.height) for c in range(board.width)
                      if len(model.group(r, c)) < 2), None)
         if idle is not None:
-            press(board.cell(*idle))
+            game.press(board, idle)
         cell = largest_group(names)
         # The last move goes by the cell's action, whose caller must get its
         # answer before the end-of-game boxes wait for the player.
