@@ -25,7 +25,9 @@ class Orca:
     """What Orca says, in order, read from its debug log as it is written.
     A thread drains the pipe, so Orca never waits on the test."""
 
-    Said = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*)'")
+    Start = " - SPEECH OUTPUT: '"
+    # Orca ends the line with the voice it spoke in.
+    End = re.compile(r"'\s*(voice=\S+\s*)?\{[^{}]*\}$")
 
     def __init__(self, pipe):
         self.utterances = queue.Queue()
@@ -40,11 +42,10 @@ class Orca:
                 self.recent.append(line)
                 if pending is not None:
                     pending += "\n" + line.rstrip("\n")
-                elif line.startswith(tuple("0123456789")) and " - SPEECH OUTPUT: '" in line:
+                elif line[:1].isdigit() and self.Start in line:
                     pending = line.rstrip("\n")
-                if pending is not None and re.search(r"'\s*(voice=\S+\s*)?\{[^{}]*\}$", pending):
-                    text = pending.split("SPEECH OUTPUT: '", 1)[1]
-                    self.utterances.put(re.sub(r"'\s*(voice=\S+\s*)?\{[^{}]*\}$", "", text))
+                if pending is not None and self.End.search(pending):
+                    self.utterances.put(self.End.sub("", pending.split(self.Start, 1)[1]))
                     pending = None
         self.utterances.put(None)
 
