@@ -221,10 +221,14 @@ QAccessibleInterface *BoardCell::table() const
     return board;
 }
 
+// Queued: a move that ends the game opens its message boxes, and the
+// reader that asked for the action must have its answer before they do.
 void BoardCell::doAction(const QString &actionName)
 {
-    if (actionName == pressAction() && isValid())
-        board->Form()->PressCell(col, row);
+    if (actionName != pressAction() || !isValid())
+        return;
+    TFormMain *form = board->Form();
+    QTimer::singleShot(0, form, [form, col = col, row = row] { form->PressCell(col, row); });
 }
 
 BoardCell::Key BoardCell::Now() const
@@ -404,7 +408,7 @@ public:
     }
 };
 
-MainWindowAccessible::MainWindowAccessible(TFormMain *form) : QAccessibleWidget(form, QAccessible::Client)
+MainWindowAccessible::MainWindowAccessible(TFormMain *form) : QAccessibleWidget(form, QAccessible::Window)
 {
     // A listener hears each box by the label before it.
     form->Label1->setBuddy(form->EditWidth);

@@ -192,10 +192,13 @@ TEST_F(BoardAccessibleTest, CellActionRemovesTheGroupOnlyWhereSpaceWould)
         auto *cell = board->tableInterface()->cellAt(row, col);
         ASSERT_EQ(cell->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(form->Game.Moves, 0) << "the reader has its answer before the move is made";
+        QCoreApplication::processEvents();
     };
     press(3, 0);
     press(2, 2);
     EXPECT_EQ(form->Game.Moves, 0) << "an empty cell and a lone ball stay";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
 
     press(2, 1);
     EXPECT_EQ(Picture(form->Game), (std::vector<std::string>{"AA..",
