@@ -119,10 +119,15 @@ int HoldingPlayout(SearchBoard &board, HeldColors held, SolverRandom &random, Se
 {
     GroupCounter counter;
     int points = 0;
+    // Once the probes miss, few groups of colours not held are left, and
+    // probing again would mostly miss again: the rest of the playout lists.
+    bool probing = true;
     for (;;) {
-        int cell = board.Balls > 0 ? ProbeForMove(board, held, random, counter) : -1;
-        if (cell < 0)
+        int cell = probing && board.Balls > 0 ? ProbeForMove(board, held, random, counter) : -1;
+        if (cell < 0) {
+            probing = false;
             cell = ChooseFromAllGroups(board, held, random);
+        }
         if (cell < 0)
             return points + board.EmptyCells();
         if (!budget.Spend())

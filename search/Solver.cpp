@@ -25,11 +25,11 @@ SolverLine ToSolverLine(const SearchBoard &root, const SearchLine &line)
 
 }
 
-int SearchThreads(const SolverLimits &limits)
+int SearchThreads(const SolverBoard &board, const SolverLimits &limits)
 {
-    if (limits.Threads > 0)
-        return limits.Threads;
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads =
+        limits.Threads > 0 ? limits.Threads : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return UsefulThreads(SearchBoardFrom(board), threads);
 }
 
 SolverBoard SolverBoardFrom(const GameState &game)
@@ -66,7 +66,7 @@ SolverLine Solver::Run(const SolverLimits &limits)
     const Clock::time_point deadline = limits.WallClock >= Clock::time_point::max() - start
                                            ? Clock::time_point::max()
                                            : start + limits.WallClock;
-    const int threads = UsefulThreads(root, SearchThreads(limits));
+    const int threads = SearchThreads(start_, limits);
     std::vector<SearchBudget> budgets;
     budgets.reserve(static_cast<std::size_t>(threads));
     for (int thread = 0; thread < threads; ++thread) {

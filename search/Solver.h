@@ -51,8 +51,9 @@ struct SolverLimits {
     int Threads = 0;
 };
 
-// The threads a search with these limits runs on: at least one.
-int SearchThreads(const SolverLimits &limits);
+// The threads a search of the board with these limits runs on: at least one,
+// and only one for a board small enough to be solved exactly.
+int SearchThreads(const SolverBoard &board, const SolverLimits &limits);
 
 // Where a search reads the time. A test gives its own, so that the clock runs
 // out when the test says and never because the machine was slow.

@@ -65,8 +65,8 @@ protected:
         ASSERT_TRUE(analysis->Searching());
         look("searching the par");
 
-        // "Par: 123" once found; a percentage does not read as a number.
-        const auto shownPar = [&] { return analysis->LabelPar->text().section(u' ', -1).toInt(); };
+        // "Par: 123 (…)" once found; a percentage does not read as a number.
+        const auto shownPar = [&] { return analysis->LabelPar->text().section(u' ', 1, 1).toInt(); };
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownPar() > 0; }, 30000)) << analysis->LabelPar->text().toStdString();
         const int par = shownPar();
         form->Game.CurX = -1;
