@@ -196,7 +196,7 @@ The record beaten was: %2</translation>
         <translation>%1 points short of par.</translation>
     </message>
     <message numerus="yes">
-        <source>Par: %1 (%2 s, %n rdzenie)</source>
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
         <translation>
             <numerusform>Par: %1 (%2 s, %n core)</numerusform>
             <numerusform>Par: %1 (%2 s, %n cores)</numerusform>

@@ -115,7 +115,7 @@ void TFormAnalysis::Refresh()
 QString TFormAnalysis::ParText() const
 {
     if (const auto par = analysis.Par())
-        return tr("Par: %1 (%2 s, %n rdzenie)", nullptr, analysis.ParThreads())
+        return tr("Par: %1 (%2 s, %n rdzeni)", nullptr, analysis.ParThreads())
             .arg(*par)
             .arg(analysis.ParSeconds().count());
     if (!analysis.HasDeal() || !Searching())

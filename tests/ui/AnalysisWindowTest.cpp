@@ -131,11 +131,11 @@ protected:
         return black;
     }
 
-    // The par's line for a search of the board with these limits: the
-    // window's own wording, whose plural forms follow the core count.
-    static QString ParLine(int par, const SolverBoard &board, const SolverLimits &limits)
+    // The par's line after a search on this many threads with these limits,
+    // in the window's own wording, whose plural forms follow the count.
+    static QString ParLine(int par, int threads, const SolverLimits &limits)
     {
-        return TFormAnalysis::tr("Par: %1 (%2 s, %n rdzenie)", nullptr, SearchThreads(board, limits))
+        return TFormAnalysis::tr("Par: %1 (%2 s, %n rdzeni)", nullptr, threads)
             .arg(par)
             .arg(std::chrono::duration_cast<std::chrono::seconds>(limits.WallClock).count());
     }
@@ -143,7 +143,7 @@ protected:
     static QString ParOf(const SolverBoard &board, const SolverLimits &limits)
     {
         Solver solver(board);
-        return ParLine(solver.Run(limits).Score, board, limits);
+        return ParLine(solver.Run(limits).Score, SearchThreads(board, limits), limits);
     }
 };
 
@@ -217,7 +217,7 @@ TEST_F(AnalysisTest, AtTheEndTheResultIsComparedWithThePar)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         DealPictured(TwoLines);
-        ExpectShown(analysis->LabelPar, QStringLiteral("Par: 12 (60 s, 1 rdzenie)"));
+        ExpectShown(analysis->LabelPar, ParLine(12, 1, Budgeted(SmallBudget).Par));
         for (std::size_t i = 0; i < c.moves.size(); ++i) {
             EXPECT_EQ(analysis->LabelVerdict->text(), "") << "before move " << i;
             Play(c.moves[i].first, c.moves[i].second);
@@ -294,7 +294,7 @@ TEST_F(AnalysisTest, AHintInterruptsTheParsSearchWhichThenStartsOver)
     ASSERT_TRUE(analysis->Searching());
     AskHintAndWait();
     EXPECT_GT(BlackInsideFrame(), 0);
-    ExpectShown(analysis->LabelPar, QStringLiteral("Par: 12 (60 s, 1 rdzenie)"));
+    ExpectShown(analysis->LabelPar, ParLine(12, 1, Budgeted(SmallBudget).Par));
     EXPECT_EQ(analysis->SearchesStarted(), 3) << "par, hint, par again";
 }
 
