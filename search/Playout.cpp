@@ -3,6 +3,8 @@
 #include "SearchBudget.h"
 #include "SolverRandom.h"
 
+#include <algorithm>
+
 namespace {
 
 bool HasNeighbourOfItsColor(const SearchBoard &board, int col, int row)
@@ -52,14 +54,19 @@ private:
 // the groups listed.
 constexpr int Probes = 64;
 
-int ProbeForMove(const SearchBoard &board, int tabu, SolverRandom &random, GroupCounter &counter)
+bool Held(HeldColors held, int color)
+{
+    return color == held.Lead || color == held.Second;
+}
+
+int ProbeForMove(const SearchBoard &board, HeldColors held, SolverRandom &random, GroupCounter &counter)
 {
     for (int probe = 0; probe < Probes; ++probe) {
         const std::uint64_t bits = random.Next();
         const int col = SolverRandom::Scale(bits >> 32, board.Width);
         const int row = SolverRandom::Scale(bits, board.Height[col]);
         const int cell = SearchBoard::At(col, row);
-        if (board.Cell[cell] == tabu || !HasNeighbourOfItsColor(board, col, row))
+        if (Held(held, board.Cell[cell]) || !HasNeighbourOfItsColor(board, col, row))
             continue;
         if (random.Below(counter.Size(board, cell)) < 2)
             return cell;
@@ -67,7 +74,8 @@ int ProbeForMove(const SearchBoard &board, int tabu, SolverRandom &random, Group
     return -1;
 }
 
-int ChooseFromAllGroups(const SearchBoard &board, int tabu, SolverRandom &random)
+// Groups of colours not held first, then the second colour's, the lead's last.
+int ChooseFromAllGroups(const SearchBoard &board, HeldColors held, SolverRandom &random)
 {
     GroupList groups;
     FindGroups(board, groups);
@@ -76,31 +84,50 @@ int ChooseFromAllGroups(const SearchBoard &board, int tabu, SolverRandom &random
     std::array<std::int16_t, GroupList::MaxGroups> allowed;
     int count = 0;
     for (int g = 0; g < groups.Count; ++g)
-        if (groups.Groups[g].Color != tabu)
+        if (!Held(held, groups.Groups[g].Color))
             allowed[count++] = groups.Groups[g].Cell;
+    if (count == 0)
+        for (int g = 0; g < groups.Count; ++g)
+            if (groups.Groups[g].Color != held.Lead)
+                allowed[count++] = groups.Groups[g].Cell;
     return count > 0 ? allowed[random.Below(count)] : groups.Groups[random.Below(groups.Count)].Cell;
 }
 
 }
 
-int TabuColor(const SearchBoard &board)
+HeldColors HeldColorsFor(const SearchBoard &board, int leadRank)
 {
-    int tabu = 0;
-    for (int color = 1; color < MaxColors; ++color)
-        if (board.Count[color] > board.Count[tabu])
-            tabu = color;
-    return tabu;
+    std::array<int, MaxColors> order{};
+    int present = 0;
+    for (int color = 0; color < MaxColors; ++color)
+        if (board.Count[color] > 0)
+            order[present++] = color;
+    std::stable_sort(order.begin(), order.begin() + present,
+                     [&](int a, int b) { return board.Count[a] > board.Count[b]; });
+    HeldColors held;
+    if (present == 0)
+        return held;
+    held.Lead = order[std::min(leadRank, present - 1)];
+    for (int i = 0; i < present && held.Second < 0; ++i)
+        if (order[i] != held.Lead)
+            held.Second = order[i];
+    return held;
 }
 
-int TabuPlayout(SearchBoard &board, int tabu, SolverRandom &random, SearchBudget &budget,
-                std::vector<std::int16_t> &moves)
+int HoldingPlayout(SearchBoard &board, HeldColors held, SolverRandom &random, SearchBudget &budget,
+                   std::vector<std::int16_t> &moves)
 {
     GroupCounter counter;
     int points = 0;
+    // Once the probes miss, few groups of colours not held are left, and
+    // probing again would mostly miss again: the rest of the playout lists.
+    bool probing = true;
     for (;;) {
-        int cell = board.Balls > 0 ? ProbeForMove(board, tabu, random, counter) : -1;
-        if (cell < 0)
-            cell = ChooseFromAllGroups(board, tabu, random);
+        int cell = probing && board.Balls > 0 ? ProbeForMove(board, held, random, counter) : -1;
+        if (cell < 0) {
+            probing = false;
+            cell = ChooseFromAllGroups(board, held, random);
+        }
         if (cell < 0)
             return points + board.EmptyCells();
         if (!budget.Spend())

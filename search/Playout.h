@@ -8,15 +8,25 @@
 class SearchBudget;
 class SolverRandom;
 
-// The colour held back in random play: the most frequent one (the lowest on
-// a tie), whose balls are worth most when they come together in one group.
-int TabuColor(const SearchBoard &board);
+// The colours random play holds back, -1 for none. Lead waits while any other
+// move exists, so that its balls come together in one large group at the end;
+// Second waits while a move of a third colour exists, so that it can gather
+// into a second large group before it goes.
+struct HeldColors {
+    int Lead = -1;
+    int Second = -1;
+};
 
-// Plays to the end at random, never removing the tabu colour while another
-// move exists. Appends the moves and returns the points earned including the
-// end bonus, or -1 when the budget ran out first.
-int TabuPlayout(SearchBoard &board, int tabu, SolverRandom &random, SearchBudget &budget,
-                std::vector<std::int16_t> &moves);
+// Lead is the colour of the given rank by the number of its balls (0 the
+// most frequent, the lower colour first on a tie), Second the most frequent of
+// the others. A rank beyond the colours on the board means the last of them.
+HeldColors HeldColorsFor(const SearchBoard &board, int leadRank);
+
+// Plays to the end at random, holding back the held colours. Appends the
+// moves and returns the points earned including the end bonus, or -1 when the
+// budget ran out first.
+int HoldingPlayout(SearchBoard &board, HeldColors held, SolverRandom &random, SearchBudget &budget,
+                   std::vector<std::int16_t> &moves);
 
 // Always removes the largest group (the first of equals in the group order),
 // without counting nodes: the line every search starts from, and the measure

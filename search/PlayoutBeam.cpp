@@ -75,7 +75,7 @@ private:
 
 }
 
-BeamEnd PlayoutBeam(const SearchBoard &root, int width, int tabu, SolverRandom &random, SearchBudget &budget,
+BeamEnd PlayoutBeam(const SearchBoard &root, int width, HeldColors held, SolverRandom &random, SearchBudget &budget,
                     BestLine &best)
 {
     std::vector<BeamNode> beam{BeamNode{root, 0, {}, {}, 0}};
@@ -129,7 +129,7 @@ BeamEnd PlayoutBeam(const SearchBoard &root, int width, int tabu, SolverRandom &
                 }
 
                 playout.clear();
-                const int rest = TabuPlayout(child, tabu, random, budget, playout);
+                const int rest = HoldingPlayout(child, held, random, budget, playout);
                 if (rest < 0)
                     return BeamEnd::BudgetOut;
                 Candidate c{parent, group.Cell, points, 0, 0, 0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Playout.h"
 #include "SearchBoard.h"
 #include "SearchLine.h"
 
@@ -13,9 +14,9 @@ enum class BeamEnd {
 };
 
 // One pass of a beam search that ranks each new position by a random playout
-// from it (holding back the tabu colour): at every depth the width best
+// from it (holding back the held colours): at every depth the width best
 // positions go on. Positions reached by several orders of moves are kept once,
 // with the most points any of them earned. Every playout that beats the best
 // line is offered to it at once, so a pass gives lines long before it ends.
-BeamEnd PlayoutBeam(const SearchBoard &root, int width, int tabu, SolverRandom &random, SearchBudget &budget,
+BeamEnd PlayoutBeam(const SearchBoard &root, int width, HeldColors held, SolverRandom &random, SearchBudget &budget,
                     BestLine &best);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,13 @@ SolverLine ToSolverLine(const SearchBoard &root, const SearchLine &line)
     return out;
 }
 
+}
+
+int SearchThreads(const SolverBoard &board, const SolverLimits &limits)
+{
+    const int threads =
+        limits.Threads > 0 ? limits.Threads : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return UsefulThreads(SearchBoardFrom(board), threads);
 }
 
 SolverBoard SolverBoardFrom(const GameState &game)
@@ -48,19 +57,53 @@ SolverLine Solver::Run(const SolverLimits &limits)
     clockTicks_ = std::max<Clock::rep>(limits.WallClock.count(), 1);
     endTicks_ = std::numeric_limits<Clock::rep>::max();
     proved_ = false;
+    {
+        const std::lock_guard lock(bestMutex_);
+        best_ = SolverLine{};
+    }
 
     const SearchBoard root = SearchBoardFrom(start_);
     const Clock::time_point deadline = limits.WallClock >= Clock::time_point::max() - start
                                            ? Clock::time_point::max()
                                            : start + limits.WallClock;
-    SearchBudget budget(limits.Nodes, deadline, cancelled_, nodesUsed_, clock_);
-    BestLine best([&](const SearchLine &line) {
-        SolverLine converted = ToSolverLine(root, line);
+    const int threads = SearchThreads(start_, limits);
+    std::vector<SearchBudget> budgets;
+    budgets.reserve(static_cast<std::size_t>(threads));
+    for (int thread = 0; thread < threads; ++thread) {
+        const std::uint64_t share = limits.Nodes / static_cast<std::uint64_t>(threads) +
+                                    (static_cast<std::uint64_t>(thread) < limits.Nodes % threads ? 1 : 0);
+        // A thread left without a node of its own must not take the clock's
+        // word for it and search on.
+        if (limits.Nodes != 0 && share == 0)
+            break;
+        budgets.emplace_back(share, deadline, cancelled_, nodesUsed_, clock_);
+    }
+    std::vector<BestLine> bests;
+    bests.reserve(budgets.size());
+    for (std::size_t thread = 0; thread < budgets.size(); ++thread)
+        bests.emplace_back([&](const SearchLine &line) {
+            SolverLine converted = ToSolverLine(root, line);
+            const std::lock_guard lock(bestMutex_);
+            if (converted.Score > best_.Score || best_.Moves.empty())
+                best_ = std::move(converted);
+        });
+    const bool proved = SearchBestLine(root, budgets, bests);
+
+    // The first thread's line wins a tie, so the line does not depend on
+    // which thread happened to find its score first.
+    const SearchLine *chosen = &bests.front().Get();
+    std::uint64_t used = 0;
+    for (std::size_t thread = 0; thread < budgets.size(); ++thread) {
+        used += budgets[thread].Used();
+        if (bests[thread].Get().Score > chosen->Score)
+            chosen = &bests[thread].Get();
+    }
+    {
+        SolverLine final = ToSolverLine(root, *chosen);
         const std::lock_guard lock(bestMutex_);
-        best_ = std::move(converted);
-    });
-    const bool proved = SearchBestLine(root, budget, best);
-    nodesUsed_ = budget.Used();
+        best_ = std::move(final);
+    }
+    nodesUsed_ = used;
     endTicks_ = clock_().time_since_epoch().count();
     proved_ = proved;
     return BestSoFar();

@@ -45,7 +45,15 @@ struct SolverLimits {
     std::uint64_t Nodes = 0;
     // Whichever of the two runs out first ends the search.
     std::chrono::steady_clock::duration WallClock = std::chrono::seconds(5);
+    // Threads searching at once; 0 means one per core. A node budget is
+    // shared out between them, so one board, node count and thread count
+    // give the same line on every machine.
+    int Threads = 0;
 };
+
+// The threads a search of the board with these limits runs on: at least one,
+// and only one for a board small enough to be solved exactly.
+int SearchThreads(const SolverBoard &board, const SolverLimits &limits);
 
 // Where a search reads the time. A test gives its own, so that the clock runs
 // out when the test says and never because the machine was slow.

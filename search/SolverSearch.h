@@ -3,8 +3,17 @@
 #include "SearchBoard.h"
 #include "SearchLine.h"
 
+#include <span>
+
 class SearchBudget;
 
-// The search behind Solver: offers every better complete line it finds to
-// best until the budget ends. True when it proved its line the best there is.
-bool SearchBestLine(const SearchBoard &root, SearchBudget &budget, BestLine &best);
+// The search behind Solver, on one thread per budget (the first on the
+// calling one). Each thread offers every better complete line it finds to
+// its own best until its budget ends, so that with node budgets each thread's
+// line is the same however the threads are scheduled. True when one of them
+// proved its line the best there is.
+bool SearchBestLine(const SearchBoard &root, std::span<SearchBudget> budgets, std::span<BestLine> bests);
+
+// The threads worth giving a search of this board, at most the given count:
+// one for a board small enough to be solved exactly.
+int UsefulThreads(const SearchBoard &root, int threads);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// What `pelorix-solver LAYOUT SEED [--seconds S | --nodes N]` asks for.
+// What `pelorix-solver LAYOUT SEED [--seconds S | --nodes N] [--threads T]` asks for.
 struct SolverCommand {
     int Width = 0;
     int Height = 0;

@@ -61,6 +61,7 @@ void DealAnalysis::StartNext()
         worker.Start(*hintBoard, limits.Hint, [this](const SolverLine &line) { HintLineFound(line); });
     } else if (deal && !par) {
         running = Search::Par;
+        parThreads = SearchThreads(*deal, limits.Par);
         worker.Start(*deal, limits.Par, [this](const SolverLine &line) { ParFound(line); });
     }
 }
@@ -85,6 +86,16 @@ void DealAnalysis::HintLineFound(const SolverLine &line)
 std::optional<int> DealAnalysis::Par() const
 {
     return par;
+}
+
+std::chrono::seconds DealAnalysis::ParSeconds() const
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(limits.Par.WallClock);
+}
+
+int DealAnalysis::ParThreads() const
+{
+    return parThreads;
 }
 
 bool DealAnalysis::HasDeal() const

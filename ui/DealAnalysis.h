@@ -10,8 +10,8 @@
 struct GameState;
 
 struct AnalysisLimits {
-    // One core for at most five seconds per deal, a second per hint; no node
-    // limit, so a faster machine searches deeper.
+    // Every core for at most five seconds per deal, a second per hint; no
+    // node limit, so a faster machine searches deeper.
     SolverLimits Par{0, std::chrono::seconds(5)};
     SolverLimits Hint{0, std::chrono::seconds(1)};
 };
@@ -35,6 +35,9 @@ public:
     void AskHint();
 
     std::optional<int> Par() const;
+    // How the par was searched for: the clock's cap and the threads it ran on.
+    std::chrono::seconds ParSeconds() const;
+    int ParThreads() const;
     bool HasDeal() const;
     bool ParSearching() const;
     bool HintSearching() const;
@@ -56,5 +59,6 @@ private:
     bool enabled = false;
     std::optional<SolverBoard> deal;
     std::optional<int> par;
+    int parThreads = 1;
     std::optional<SolverBoard> hintBoard;
 };

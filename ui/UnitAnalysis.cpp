@@ -115,7 +115,9 @@ void TFormAnalysis::Refresh()
 QString TFormAnalysis::ParText() const
 {
     if (const auto par = analysis.Par())
-        return tr("Par: %1").arg(*par);
+        return tr("Par: %1 (%2 s, %n rdzeni)", nullptr, analysis.ParThreads())
+            .arg(*par)
+            .arg(analysis.ParSeconds().count());
     if (!analysis.HasDeal() || !Searching())
         return tr("Par: –");
     const double progress = analysis.ParSearching() ? analysis.Progress() : 0.0;

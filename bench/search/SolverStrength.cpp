@@ -1,6 +1,8 @@
-// Mean final score of the solver on a fixed table of deals at several time
-// budgets per board, beside the line that always removes the largest group.
-//   solver_strength [--seconds 0.1,1,10]
+// The solver's strength on fixed deals at several time budgets per board, as
+// the game's Analiza runs it (every core, no node limit): 15x15x4 against
+// scores an independent, far longer search found, and 20x20x5 beside the
+// line that always removes the largest group.
+//   solver_strength [--seconds 1,5,30]
 #include "BoardGeometry.h"
 #include "GameState.h"
 #include "Playout.h"
@@ -8,26 +10,25 @@
 #include "Solver.h"
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-struct Layout {
-    int Width, Height, Colors;
-    std::uint32_t Seeds; // seeds 1..Seeds, each the first deal after start-up
-};
+// The best scores an independent search found on the first 15x15x4 deals of
+// seeds 1..10 in 120 s on 2 threads; none is known to be the best possible.
+constexpr int Reference[] = {5613, 6211, 4963, 6120, 5401, 5863, 5521, 5661, 5360, 6279};
+constexpr std::uint32_t LargeSeeds = 5;
 
-const Layout Table[] = {{15, 15, 4, 20}, {10, 10, 3, 10}, {20, 20, 5, 10}};
-
-GameState FirstDeal(const Layout &layout, std::uint32_t seed)
+GameState FirstDeal(int width, int height, int colors, std::uint32_t seed)
 {
     GameState game(seed);
-    game.StartGame(layout.Width, layout.Height, layout.Colors);
+    game.StartGame(width, height, colors);
     return game;
 }
 
@@ -46,7 +47,7 @@ int Replayed(GameState game, const SolverLine &line)
 
 std::vector<double> ParseSeconds(int argc, char **argv)
 {
-    std::vector<double> seconds = {0.1, 1, 10};
+    std::vector<double> seconds = {1, 5, 30};
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) != "--seconds")
             continue;
@@ -59,61 +60,97 @@ std::vector<double> ParseSeconds(int argc, char **argv)
     return seconds;
 }
 
+struct Run {
+    int Score = 0;
+    double CpuShare = 0; // of the cores the search ran on, over its wall time
+};
+
+bool allReplayed = true;
+
+Run Solve(const GameState &game, std::uint32_t seed, double seconds)
+{
+    SolverLimits limits;
+    limits.Nodes = 0;
+    limits.WallClock =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    const SolverBoard deal = SolverBoardFrom(game);
+    Solver solver(deal);
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    const SolverLine line = solver.Run(limits);
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (Replayed(game, line) != line.Score) {
+        std::fprintf(stderr, "seed %u %s: the line does not replay to %d\n", seed,
+                     game.LayoutText().c_str(), line.Score);
+        allReplayed = false;
+    }
+    return Run{line.Score, cpu / (wall * SearchThreads(deal, limits))};
+}
+
 }
 
 int main(int argc, char **argv)
 {
     const std::vector<double> budgets = ParseSeconds(argc, argv);
+    // "cpu" is the share of its cores' time the search had; on a shared
+    // machine it shows how far the scores fall short of idle cores'.
+    std::printf("cores: %u\n\n", std::thread::hardware_concurrency());
 
-    // "cpu" is the share of the wall clock the process had; on a shared
-    // machine it shows how far the scores fall short of an idle core's.
-    std::printf("| layout | deals | largest group |");
+    std::printf("| 15x15x4 seed | reference |");
     for (const double s : budgets)
-        std::printf(" %g s | x baseline | nodes/s | cpu |", s);
-    std::printf("\n|---|---|---|");
+        std::printf(" %g s | ratio | cpu |", s);
+    std::printf("\n|---|---|");
     for (std::size_t i = 0; i < budgets.size(); ++i)
-        std::printf("---|---|---|---|");
+        std::printf("---|---|---|");
     std::printf("\n");
-
-    bool allReplayed = true;
-    for (const Layout &layout : Table) {
-        double baseline = 0;
-        std::vector<double> score(budgets.size(), 0), nodes(budgets.size(), 0), time(budgets.size(), 0),
-            cpu(budgets.size(), 0);
-        for (std::uint32_t seed = 1; seed <= layout.Seeds; ++seed) {
-            const GameState game = FirstDeal(layout, seed);
-            const SolverBoard deal = SolverBoardFrom(game);
-            SearchBoard board = SearchBoardFrom(deal);
-            std::vector<std::int16_t> moves;
-            baseline += LargestGroupPlayout(board, moves);
-            for (std::size_t b = 0; b < budgets.size(); ++b) {
-                Solver solver(deal);
-                SolverLimits limits;
-                limits.Nodes = 0;
-                limits.WallClock = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                    std::chrono::duration<double>(budgets[b]));
-                const auto start = std::chrono::steady_clock::now();
-                const std::clock_t cpuStart = std::clock();
-                const SolverLine line = solver.Run(limits);
-                cpu[b] += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-                time[b] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                nodes[b] += static_cast<double>(solver.NodesUsed());
-                score[b] += line.Score;
-                if (Replayed(game, line) != line.Score) {
-                    std::fprintf(stderr, "seed %u %dx%dx%d: the line does not replay to %d\n", seed, layout.Width,
-                                 layout.Height, layout.Colors, line.Score);
-                    allReplayed = false;
-                }
-            }
+    std::vector<double> ratioSum(budgets.size(), 0);
+    const std::uint32_t deals = std::size(Reference);
+    for (std::uint32_t seed = 1; seed <= deals; ++seed) {
+        const GameState game = FirstDeal(15, 15, 4, seed);
+        const int reference = Reference[seed - 1];
+        std::printf("| %u | %d |", seed, reference);
+        for (std::size_t b = 0; b < budgets.size(); ++b) {
+            const Run run = Solve(game, seed, budgets[b]);
+            const double ratio = static_cast<double>(run.Score) / reference;
+            ratioSum[b] += ratio;
+            std::printf(" %d | %.3f | %.0f%% |", run.Score, ratio, 100 * run.CpuShare);
+            std::fflush(stdout);
         }
-        const double deals = layout.Seeds;
-        std::printf("| %dx%dx%d | %u | %.0f |", layout.Width, layout.Height, layout.Colors, layout.Seeds,
-                    baseline / deals);
-        for (std::size_t b = 0; b < budgets.size(); ++b)
-            std::printf(" %.0f | %.2f | %.0f | %.0f%% |", score[b] / deals, score[b] / baseline, nodes[b] / time[b],
-                        100 * cpu[b] / time[b]);
         std::printf("\n");
-        std::fflush(stdout);
     }
+    std::printf("| **mean** | |");
+    for (std::size_t b = 0; b < budgets.size(); ++b)
+        std::printf(" | **%.3f** | |", ratioSum[b] / deals);
+    std::printf("\n\n");
+
+    std::printf("| 20x20x5 seed | largest group |");
+    for (const double s : budgets)
+        std::printf(" %g s | cpu |", s);
+    std::printf("\n|---|---|");
+    for (std::size_t i = 0; i < budgets.size(); ++i)
+        std::printf("---|---|");
+    std::printf("\n");
+    double baselineSum = 0;
+    std::vector<double> scoreSum(budgets.size(), 0);
+    for (std::uint32_t seed = 1; seed <= LargeSeeds; ++seed) {
+        const GameState game = FirstDeal(20, 20, 5, seed);
+        SearchBoard board = SearchBoardFrom(SolverBoardFrom(game));
+        std::vector<std::int16_t> moves;
+        const int baseline = LargestGroupPlayout(board, moves);
+        baselineSum += baseline;
+        std::printf("| %u | %d |", seed, baseline);
+        for (std::size_t b = 0; b < budgets.size(); ++b) {
+            const Run run = Solve(game, seed, budgets[b]);
+            scoreSum[b] += run.Score;
+            std::printf(" %d | %.0f%% |", run.Score, 100 * run.CpuShare);
+            std::fflush(stdout);
+        }
+        std::printf("\n");
+    }
+    std::printf("| **mean** | %.0f |", baselineSum / LargeSeeds);
+    for (std::size_t b = 0; b < budgets.size(); ++b)
+        std::printf(" **%.0f** (%.1f x) | |", scoreSum[b] / LargeSeeds, scoreSum[b] / baselineSum);
+    std::printf("\n");
     return allReplayed ? 0 : 1;
 }

@@ -43,6 +43,8 @@ TEST(SolverCommand, PrintsALineThatReplaysToItsScore)
         {"10x10x3", 4294967295u, 10, 10, 3, "--seconds 0.2"},
         {"4x4x2", 3, 4, 4, 2, ""},
         {"30x1x6", 0, 30, 1, 6, "--nodes 1"},
+        {"20x20x5", 2, 20, 20, 5, "--threads 3 --nodes 30000"},
+        {"12x12x4", 5, 12, 12, 4, "--seconds 0.2 --threads 1"},
     };
     for (const Case &c : cases) {
         const ProgramResult result = RunProgram(Program + " " + c.layout + " " + std::to_string(c.seed) + " " + c.limit);
@@ -55,14 +57,16 @@ TEST(SolverCommand, PrintsALineThatReplaysToItsScore)
     }
 }
 
-TEST(SolverCommand, TheSameNodeBudgetPrintsTheSameLine)
+TEST(SolverCommand, TheSameNodeBudgetAndThreadsPrintTheSameLine)
 {
-    const std::string command = Program + " 15x15x4 9 --nodes 30000";
-    const ProgramResult first = RunProgram(command);
-    const ProgramResult second = RunProgram(command);
-    EXPECT_EQ(first.Status, 0);
-    EXPECT_FALSE(first.Out.empty());
-    EXPECT_EQ(first.Out, second.Out);
+    for (const char *threads : {"", " --threads 1", " --threads 4"}) {
+        const std::string command = Program + " 15x15x4 9 --nodes 30000" + threads;
+        const ProgramResult first = RunProgram(command);
+        const ProgramResult second = RunProgram(command);
+        EXPECT_EQ(first.Status, 0) << threads;
+        EXPECT_FALSE(first.Out.empty()) << threads;
+        EXPECT_EQ(first.Out, second.Out) << threads;
+    }
 }
 
 TEST(SolverCommand, BadArgumentsGetAMessageAndStatus2)
@@ -90,6 +94,14 @@ TEST(SolverCommand, BadArgumentsGetAMessageAndStatus2)
         "15x15x4 1 --nodes -5",
         "15x15x4 1 --depth 3",
         "15x15x4 1 --nodes 10 --seconds 1",
+        "15x15x4 1 --nodes 10 --nodes 10",
+        "15x15x4 1 --threads",
+        "15x15x4 1 --threads 0",
+        "15x15x4 1 --threads 257",
+        "15x15x4 1 --threads two",
+        "15x15x4 1 --threads 2 --threads 2",
+        "15x15x4 1 --threads 2 --nodes 10 --seconds 1",
+        "15x15x4 1 --nodes 10 --threads 2 --depth 3",
     };
     for (const char *args : arguments) {
         const ProgramResult result = RunProgram(Program + " " + args + " 2>&1");

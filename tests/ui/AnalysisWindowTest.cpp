@@ -131,10 +131,19 @@ protected:
         return black;
     }
 
+    // The par's line after a search on this many threads with these limits,
+    // in the window's own wording, whose plural forms follow the count.
+    static QString ParLine(int par, int threads, const SolverLimits &limits)
+    {
+        return TFormAnalysis::tr("Par: %1 (%2 s, %n rdzeni)", nullptr, threads)
+            .arg(par)
+            .arg(std::chrono::duration_cast<std::chrono::seconds>(limits.WallClock).count());
+    }
+
     static QString ParOf(const SolverBoard &board, const SolverLimits &limits)
     {
         Solver solver(board);
-        return QStringLiteral("Par: %1").arg(solver.Run(limits).Score);
+        return ParLine(solver.Run(limits).Score, SearchThreads(board, limits), limits);
     }
 };
 
@@ -208,7 +217,7 @@ TEST_F(AnalysisTest, AtTheEndTheResultIsComparedWithThePar)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         DealPictured(TwoLines);
-        ExpectShown(analysis->LabelPar, QStringLiteral("Par: 12"));
+        ExpectShown(analysis->LabelPar, ParLine(12, 1, Budgeted(SmallBudget).Par));
         for (std::size_t i = 0; i < c.moves.size(); ++i) {
             EXPECT_EQ(analysis->LabelVerdict->text(), "") << "before move " << i;
             Play(c.moves[i].first, c.moves[i].second);
@@ -285,7 +294,7 @@ TEST_F(AnalysisTest, AHintInterruptsTheParsSearchWhichThenStartsOver)
     ASSERT_TRUE(analysis->Searching());
     AskHintAndWait();
     EXPECT_GT(BlackInsideFrame(), 0);
-    ExpectShown(analysis->LabelPar, QStringLiteral("Par: 12"));
+    ExpectShown(analysis->LabelPar, ParLine(12, 1, Budgeted(SmallBudget).Par));
     EXPECT_EQ(analysis->SearchesStarted(), 3) << "par, hint, par again";
 }
 

@@ -66,11 +66,11 @@ protected:
         ASSERT_TRUE(analysis->Searching());
         look("searching the par");
 
-        // "Par: 123" once found, the number last in every language; a
-        // percentage does not read as one.
+        // "Par: 123 (5 s, 2 cores)" once found, the par the first number in
+        // every language; a percentage does not read as one.
         const auto shownPar = [&] {
-            static const QRegularExpression lastNumber(QStringLiteral("([0-9]+)$"));
-            return lastNumber.match(analysis->LabelPar->text()).captured(1).toInt();
+            static const QRegularExpression firstNumber(QStringLiteral("([0-9]+)"));
+            return firstNumber.match(analysis->LabelPar->text()).captured(1).toInt();
         };
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownPar() > 0; }, 30000)) << analysis->LabelPar->text().toStdString();
         const int par = shownPar();
