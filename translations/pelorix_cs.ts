@@ -307,10 +307,6 @@ Překonaný rekord byl: %2</translation>
         <translation>Body: %1</translation>
     </message>
     <message>
-        <source>Par: %1</source>
-        <translation>Par: %1</translation>
-    </message>
-    <message>
         <source>Par: –</source>
         <translation>Par: –</translation>
     </message>
@@ -325,6 +321,14 @@ Překonaný rekord byl: %2</translation>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
         <translation>Do paru chybí bodů: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>Par: %1 (%2 s, %n jádro)</numerusform>
+            <numerusform>Par: %1 (%2 s, %n jádra)</numerusform>
+            <numerusform>Par: %1 (%2 s, %n jader)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

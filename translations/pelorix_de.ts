@@ -302,10 +302,6 @@ Der geschlagene Rekord war: %2</translation>
         <translation>Punkte: %1</translation>
     </message>
     <message>
-        <source>Par: %1</source>
-        <translation>Par: %1</translation>
-    </message>
-    <message>
         <source>Par: –</source>
         <translation>Par: –</translation>
     </message>
@@ -320,6 +316,13 @@ Der geschlagene Rekord war: %2</translation>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
         <translation>Bis zum Par fehlten %1 Pkt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>Par: %1 (%2 s, %n Kern)</numerusform>
+            <numerusform>Par: %1 (%2 s, %n Kerne)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,10 +302,6 @@ El récord superado era: %2</translation>
         <translation>Puntos: %1</translation>
     </message>
     <message>
-        <source>Par: %1</source>
-        <translation>Par: %1</translation>
-    </message>
-    <message>
         <source>Par: –</source>
         <translation>Par: –</translation>
     </message>
@@ -320,6 +316,13 @@ El récord superado era: %2</translation>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
         <translation>A %1 puntos del par.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>Par: %1 (%2 s, %n núcleo)</numerusform>
+            <numerusform>Par: %1 (%2 s, %n núcleos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -302,10 +302,6 @@ Le record battu était : %2</translation>
         <translation>Score : %1</translation>
     </message>
     <message>
-        <source>Par: %1</source>
-        <translation>Par : %1</translation>
-    </message>
-    <message>
         <source>Par: –</source>
         <translation>Par : –</translation>
     </message>
@@ -320,6 +316,13 @@ Le record battu était : %2</translation>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
         <translation>Par manqué de %1 points.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>Par : %1 (%2 s, %n cœur)</numerusform>
+            <numerusform>Par : %1 (%2 s, %n cœurs)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

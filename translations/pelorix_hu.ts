@@ -297,10 +297,6 @@ A megdöntött rekord: %2</translation>
         <translation>Pontok: %1</translation>
     </message>
     <message>
-        <source>Par: %1</source>
-        <translation>Par: %1</translation>
-    </message>
-    <message>
         <source>Par: –</source>
         <translation>Par: –</translation>
     </message>
@@ -315,6 +311,12 @@ A megdöntött rekord: %2</translation>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
         <translation>%1 pont hiányzott a parhoz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>Par: %1 (%2 s, %n mag)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

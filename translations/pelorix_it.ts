@@ -302,10 +302,6 @@ Il record battuto era: %2</translation>
         <translation>Punti: %1</translation>
     </message>
     <message>
-        <source>Par: %1</source>
-        <translation>Par: %1</translation>
-    </message>
-    <message>
         <source>Par: –</source>
         <translation>Par: –</translation>
     </message>
@@ -320,6 +316,13 @@ Il record battuto era: %2</translation>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
         <translation>Par mancato di %1 punti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>Par: %1 (%2 s, %n nucleo)</numerusform>
+            <numerusform>Par: %1 (%2 s, %n nuclei)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

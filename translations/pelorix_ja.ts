@@ -297,10 +297,6 @@ Pobity rekord to: %2</source>
         <translation>スコア: %1</translation>
     </message>
     <message>
-        <source>Par: %1</source>
-        <translation>パー: %1</translation>
-    </message>
-    <message>
         <source>Par: –</source>
         <translation>パー: –</translation>
     </message>
@@ -315,6 +311,12 @@ Pobity rekord to: %2</source>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
         <translation>パーまであと %1 点でした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>パー: %1（%2秒、%nコア）</numerusform>
+        </translation>
     </message>
 </context>
 <context>

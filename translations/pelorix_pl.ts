@@ -44,4 +44,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TFormAnalysis</name>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>Par: %1 (%2 s, %n rdzeń)</numerusform>
+            <numerusform>Par: %1 (%2 s, %n rdzenie)</numerusform>
+            <numerusform>Par: %1 (%2 s, %n rdzeni)</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -302,10 +302,6 @@ O recorde superado era: %2</translation>
         <translation>Pontuação: %1</translation>
     </message>
     <message>
-        <source>Par: %1</source>
-        <translation>Par: %1</translation>
-    </message>
-    <message>
         <source>Par: –</source>
         <translation>Par: –</translation>
     </message>
@@ -320,6 +316,13 @@ O recorde superado era: %2</translation>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
         <translation>%1 pontos aquém do par.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>Par: %1 (%2 s, %n núcleo)</numerusform>
+            <numerusform>Par: %1 (%2 s, %n núcleos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

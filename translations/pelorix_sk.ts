@@ -307,10 +307,6 @@ Prekonaný rekord bol: %2</translation>
         <translation>Body: %1</translation>
     </message>
     <message>
-        <source>Par: %1</source>
-        <translation>Par: %1</translation>
-    </message>
-    <message>
         <source>Par: –</source>
         <translation>Par: –</translation>
     </message>
@@ -325,6 +321,14 @@ Prekonaný rekord bol: %2</translation>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
         <translation>Do paru chýba bodov: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>Par: %1 (%2 s, %n jadro)</numerusform>
+            <numerusform>Par: %1 (%2 s, %n jadrá)</numerusform>
+            <numerusform>Par: %1 (%2 s, %n jadier)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -307,10 +307,6 @@ Pobity rekord to: %2</source>
         <translation>Очки: %1</translation>
     </message>
     <message>
-        <source>Par: %1</source>
-        <translation>Пар: %1</translation>
-    </message>
-    <message>
         <source>Par: –</source>
         <translation>Пар: –</translation>
     </message>
@@ -325,6 +321,14 @@ Pobity rekord to: %2</source>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
         <translation>До пару забракло %1 оч.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>Пар: %1 (%2 с, %n ядро)</numerusform>
+            <numerusform>Пар: %1 (%2 с, %n ядра)</numerusform>
+            <numerusform>Пар: %1 (%2 с, %n ядер)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

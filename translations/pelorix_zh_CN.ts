@@ -297,10 +297,6 @@ Pobity rekord to: %2</source>
         <translation>得分：%1</translation>
     </message>
     <message>
-        <source>Par: %1</source>
-        <translation>标准分：%1</translation>
-    </message>
-    <message>
         <source>Par: –</source>
         <translation>标准分：–</translation>
     </message>
@@ -315,6 +311,12 @@ Pobity rekord to: %2</source>
     <message>
         <source>Do paru zabrakło %1 pkt.</source>
         <translation>距标准分差 %1 分。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Par: %1 (%2 s, %n rdzeni)</source>
+        <translation>
+            <numerusform>标准分：%1（%2 秒，%n 核）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
