@@ -70,15 +70,17 @@ void MoveAndUndo(benchmark::State &state, bool listening)
                 benchmark::DoNotOptimize(board->child(i)->text(QAccessible::Name));
         }
         renamed = told = 0;
+        int moved = 0;
         for (auto _ : state) {
             form->PressCell(bestCol, bestRow);
+            moved += form->Game.Moves;
             form->Cofnij1->trigger();
         }
-        if (form->Game.Moves != 0 || form->Game.Points != 0)
-            state.SkipWithError("the move was not taken back");
-        state.counters["renamed_per_move"] =
-            benchmark::Counter(renamed, benchmark::Counter::kAvgIterations) / 2;
-        state.counters["events_per_move"] = benchmark::Counter(told, benchmark::Counter::kAvgIterations) / 2;
+        if (moved != state.iterations() || form->Game.Moves != 0)
+            state.SkipWithError("the group was not removed and taken back every round");
+        // A round is two moves: the removal and its undo.
+        state.counters["renamed_per_move"] = benchmark::Counter(renamed / 2.0, benchmark::Counter::kAvgIterations);
+        state.counters["events_per_move"] = benchmark::Counter(told / 2.0, benchmark::Counter::kAvgIterations);
         state.counters["group"] = (1 + std::sqrt(1 + 4.0 * best)) / 2;
     }
     SetListening(false);
