@@ -1,6 +1,7 @@
 #include "ApplicationTitle.h"
 #include "CommandLine.h"
 #include "CompanionWindows.h"
+#include "DesktopFonts.h"
 #include "Language.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     const CommandLine command = ParseCommandLine(QCoreApplication::arguments(), desktopLanguage);
     if (const auto status = Answer(command))
         return *status;
+    KeepTheWindowsLatinFont();
     Translation translation(command.Lang);
     translation.Install();
 
