@@ -64,8 +64,8 @@ int RowsCutOff(const QLabel &label)
 }
 
 // Every text of the window wider than the place its control gives it or
-// taller than its label, and
-// every control that runs out of its window or into another control.
+// taller than its label, and every control that runs out of its window or
+// into another control.
 std::vector<std::string> CutOffs(QWidget &window)
 {
     std::vector<std::string> found;
