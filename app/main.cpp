@@ -2,6 +2,7 @@
 #include "BoardAccessible.h"
 #include "CommandLine.h"
 #include "CompanionWindows.h"
+#include "DesktopFonts.h"
 #include "Language.h"
 #include "FirstPaint.h"
 #include "PelorixApplication.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     const CommandLine command = ParseCommandLine(QCoreApplication::arguments(), desktopLanguage);
     if (const auto status = Answer(command))
         return *status;
+    KeepTheWindowsLatinFont();
     Translation translation(command.Lang);
     translation.Install();
 

@@ -58,6 +58,7 @@ TEST(DesktopLanguage, HelpSpeaksTheDesktopsFirstKnownLanguageOrTheOneAskedFor)
         {"LANG=en_US.UTF-8", "--lang pl", "pl"},
         {"LANG=C", "--lang=en", "en"},
         {"LANG=sv_SE.UTF-8 LANGUAGE=sv", "", "en"},
+        {"LANG=en_US.UTF-8 LANGUAGE=sv", "", "en"},
         {"LANG=sv_SE.UTF-8", "", "en"},
         {"LANG=de_DE.UTF-8 LANGUAGE=sv:uk:de", "", "uk"},
         {"LANG=ja_JP.UTF-8", "", "ja"},

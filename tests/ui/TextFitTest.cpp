@@ -31,8 +31,41 @@ int TextWidth(const QPushButton &button)
     return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
 }
 
-// Every text of the window wider than the place its control gives it, and
-// every control that runs out of its window or into another control.
+// The rows beyond its own that the letters of a one-line label reach: the
+// same label drawn taller by the same rows above and below, which puts its
+// line the same rows from its middle, top or bottom.
+int RowsCutOff(const QLabel &label)
+{
+    constexpr int Pad = 8;
+    const QRect contents = label.contentsRect();
+    int above = Pad;
+    if (label.alignment() & Qt::AlignTop)
+        above = 0;
+    else if (label.alignment() & Qt::AlignBottom)
+        above = 2 * Pad;
+    QLabel tall(label.text());
+    tall.setFont(label.font());
+    tall.setAlignment(label.alignment());
+    tall.setContentsMargins(0, 0, 0, 0);
+    tall.resize(contents.width(), contents.height() + 2 * Pad);
+    const QImage drawn = tall.grab().toImage();
+    const QRgb paper = drawn.pixel(0, 0);
+    int cut = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        if (y >= above && y < above + contents.height())
+            continue;
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != paper) {
+                ++cut;
+                break;
+            }
+    }
+    return cut;
+}
+
+// Every text of the window wider than the place its control gives it or
+// taller than its label, and every control that runs out of its window or
+// into another control.
 std::vector<std::string> CutOffs(QWidget &window)
 {
     std::vector<std::string> found;
@@ -42,9 +75,15 @@ std::vector<std::string> CutOffs(QWidget &window)
                             " pixels, has " + std::to_string(have));
     };
 
-    for (const QLabel *label : window.findChildren<QLabel *>())
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
         check(*label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
               label->contentsRect().width());
+        if (!label->text().isEmpty() && !label->wordWrap()) {
+            if (const int rows = RowsCutOff(*label); rows > 0)
+                found.push_back(Named(*label) + " \"" + label->text().toStdString() + "\" loses " +
+                                std::to_string(rows) + " rows above or below");
+        }
+    }
     for (const QPushButton *button : window.findChildren<QPushButton *>())
         check(*button, button->text(), button->fontMetrics().horizontalAdvance(button->text()), TextWidth(*button));
     // The entries are read in the open list. The closed one shows the start

@@ -1,4 +1,5 @@
 // Runs every window test inside one application object, offscreen unless told otherwise.
+#include "DesktopFonts.h"
 #include "PelorixApplication.h"
 #include "UiTestApplication.h"
 #include "UiTestFonts.h"
@@ -18,5 +19,6 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     PelorixApplication application(argc, argv, ApplicationBoxes());
     UseTestFonts();
+    KeepTheWindowsLatinFont();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,3 @@
+#include "DesktopFonts.h"
+
+void KeepTheWindowsLatinFont() {}
