@@ -1,13 +1,13 @@
 #include "SettingsStore.h"
 
 #include "FileBytes.h"
-#include "IniDocument.h"
-#include "IniFile.h"
 #include "IniLines.h"
 #include "IntConversion.h"
 #include "SettingsFolder.h"
 #include "SettingsLock.h"
+#include "SettingsRewrite.h"
 #include "SettingsSplice.h"
+#include "SettingsSurvey.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,32 +22,31 @@ namespace {
 // Five key lines as this program writes them, with the shortest values.
 constexpr std::size_t ShortestRecordBytes = 60;
 
-FileReadResult ReadSettingsFile(const std::string &path)
+// A save that finds the file changed under it while reading it starts over;
+// a file that keeps changing is not written.
+constexpr int MergeAttempts = 5;
+
+// The keys begin with the board's three, then the options' two.
+LoadedSettings SettingsFromSurvey(const SettingsSurvey &survey)
 {
-    FileReadResult file = ReadFileBytes(path);
-    if (file.bytes.size() > IniDocument::MaxTextSize)
-        file = {FileReadStatus::Unreadable, {}};
-    return file;
+    LoadedSettings settings;
+    int *const board[] = {&settings.Board.Width, &settings.Board.Height, &settings.Board.Colors};
+    for (std::size_t k = 0; k < std::size(board); ++k)
+        if (survey.Values[k])
+            *board[k] = StrToIntDef(*survey.Values[k], *board[k]);
+    bool *const options[] = {&settings.Options.Symbols, &settings.Options.Keyboard};
+    for (std::size_t k = 0; k < std::size(options); ++k)
+        if (survey.Values[std::size(board) + k])
+            *options[k] = SwitchIsOn(*survey.Values[std::size(board) + k]);
+    settings.HighScores.reserve(survey.Records.size());
+    for (std::size_t i = 0; i < survey.Records.size(); ++i)
+        settings.HighScores.push_back(std::make_unique<t_HS>(survey.Record(i)));
+    return settings;
 }
 
 t_HS RecordOf(const RecordView &view)
 {
     return {std::string(view.Dims), view.Points, view.BestMove, view.Moves, view.Bonus};
-}
-
-bool Same(const t_HS &record, const RecordView &view)
-{
-    return record.Points == view.Points && record.BestMove == view.BestMove && record.Moves == view.Moves &&
-           record.Bonus == view.Bonus && record.Dims == view.Dims;
-}
-
-std::vector<RecordView> ViewsOf(const HighScoreList &records)
-{
-    std::vector<RecordView> views;
-    views.reserve(records.size());
-    for (const auto &record : records)
-        views.push_back({record->Dims, record->Points, record->BestMove, record->Moves, record->Bonus});
-    return views;
 }
 
 // With the cause the system gave for the write just refused.
@@ -63,23 +62,33 @@ void WriteOrThrow(const std::string &path, std::string_view bytes, const std::st
         ThrowWriteError(path);
 }
 
-// The general way, for files in any other shape: the file's records stay as
-// they are, only the new ones and the marker behind them are written.
-// original is the file's text, or null when there was no file.
-std::optional<std::string> WriteThroughDocument(const std::string &path, TIniFile &ini, const std::string *original,
-                                                std::size_t fileRecords, std::span<const SaverKey> keys,
-                                                std::span<const std::unique_ptr<t_HS>> pending)
+// Gives the file the bytes made reads from it and hands on; false when made
+// gave up, and the file is left as it was.
+bool WriteMade(const std::string &path, const std::function<bool(const ByteSink &)> &made)
 {
-    for (const SaverKey &key : keys)
-        if (key.AddsSection || ini.SectionExists(key.Section))
-            ini.WriteString(key.Section, key.Key, key.Text);
-    WriteRecords(ini, fileRecords, pending);
-    std::string text = ini.Text();
-    if (original && text == *original)
-        return std::nullopt;
-    if (!ini.UpdateFile())
+    switch (ReplaceFileStreaming(path, made)) {
+    case StreamedReplace::Written:
+        return true;
+    case StreamedReplace::GivenUp:
+        return false;
+    case StreamedReplace::Refused:
         ThrowWriteError(path);
-    return text;
+    case StreamedReplace::NoNewFile:
+        break;
+    }
+    // Where no new file can take the old one's place, the file is rewritten
+    // in place, and its old bytes are held to be given back should that fail.
+    FileReadResult old = ReadFileBytes(path);
+    if (old.status == FileReadStatus::Unreadable)
+        throw SettingsWriteError(WriteErrorText(path), "the file cannot be read");
+    std::string bytes;
+    if (!made([&bytes](std::string_view piece) {
+            bytes.append(piece);
+            return true;
+        }))
+        return false;
+    WriteOrThrow(path, bytes, old.status == FileReadStatus::Read ? &old.bytes : nullptr);
+    return true;
 }
 
 }
@@ -92,14 +101,6 @@ SettingsStore::SettingsStore(SettingsFiles files, std::chrono::milliseconds lock
 void SettingsStore::Remember(FileStamp stamp, const SettingsLayout &layout, SpotTexts stands)
 {
     snapshot_ = Snapshot{stamp, layout, std::move(stands)};
-}
-
-void SettingsStore::Remember(FileStamp stamp, std::string_view text, const SettingsLayout &layout)
-{
-    if (std::optional<SpotTexts> stands = TextsAt(text, layout))
-        Remember(stamp, layout, std::move(*stands));
-    else
-        Forget();
 }
 
 LoadedSettings SettingsStore::Load()
@@ -119,17 +120,13 @@ LoadedSettings SettingsStore::Load()
     SettingsStreamScan scan(keys, [&settings](const RecordView &view) {
         settings.HighScores.push_back(std::make_unique<t_HS>(RecordOf(view)));
     });
-    std::uint64_t fed = 0;
-    bool whole = true;
-    const FileReadStatus status = ReadFileInPieces(files_.Read, [&](std::string_view piece) {
-        fed += piece.size();
-        whole = fed <= IniDocument::MaxTextSize && scan.Feed(piece);
-        return whole;
+    const FileReadStatus status = ReadFileInPieces(files_.Read, [&scan](std::string_view piece) {
+        return scan.Feed(piece);
     });
     const SettingsStreamScan::Result scanned = scan.Finish();
     const FileStamp after = StampOf(files_.Read);
 
-    if (status == FileReadStatus::Read && whole && scanned.Layout.RecordsInOrder) {
+    if (status == FileReadStatus::Read && scanned.Layout.RecordsInOrder) {
         // The keys begin with the board's three.
         int *const board[] = {&settings.Board.Width, &settings.Board.Height, &settings.Board.Colors};
         for (std::size_t k = 0; k < std::size(board); ++k)
@@ -141,13 +138,16 @@ LoadedSettings SettingsStore::Load()
             if (scanned.Layout.Keys[std::size(board) + k].Value)
                 *options[k] = SwitchIsOn(IniLines::ValueFrom(scanned.Stands.Keys[std::size(board) + k]));
     } else {
-        settings = ReadSettings(TIniFile(files_.Read, ReadSettingsFile(files_.Read)));
+        settings = {};
+        SettingsSurvey survey;
+        if (SurveySettings(FilePieces(files_.Read), after.Size, keys, survey) == FileReadStatus::Read)
+            settings = SettingsFromSurvey(survey);
     }
 
     const bool oneFile = files_.Read == files_.Write;
     saved_ = oneFile ? settings.HighScores.size() : 0;
     moving_ = oneFile ? 0 : settings.HighScores.size();
-    if (oneFile && status == FileReadStatus::Read && whole && scanned.Layout.Spliceable(keys) && before == after)
+    if (oneFile && status == FileReadStatus::Read && scanned.Layout.Spliceable(keys) && before == after)
         Remember(after, scanned.Layout, scanned.Stands);
     return settings;
 }
@@ -177,74 +177,76 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
 
     // Unchanged since this copy last read or wrote it: the file holds exactly
     // the list's first saved_ records, where the snapshot says.
-    std::optional<FileReadResult> read;
     if (snapshot_ && snapshot_->stamp == StampOf(files_.Write) && snapshot_->layout.Spliceable(keys)) {
         if (SpliceKeepsText(snapshot_->layout, snapshot_->stands, keys, pending))
             return {};
-        read = ReadSettingsFile(files_.Write);
-        if (read->status == FileReadStatus::Read && StampOf(files_.Write) == snapshot_->stamp &&
-            TextsAt(read->bytes, snapshot_->layout) == snapshot_->stands) {
-            SplicedSettings out = SpliceSettings(read->bytes, snapshot_->layout, keys, pending);
-            WriteOrThrow(files_.Write, out.Text, &read->bytes);
+        // The edits check that the file still holds what the snapshot says.
+        SplicePlan plan = PlanSplice(snapshot_->layout, snapshot_->stands, keys, pending);
+        const PieceSource source = FilePieces(files_.Write);
+        if (WriteMade(files_.Write,
+                      [&](const ByteSink &sink) { return CopyWithEdits(source, plan.Edits, sink); })) {
             saved_ = highScores.size();
             moving_ = 0;
-            Remember(StampOf(files_.Write), out.Text, out.Layout);
+            Remember(StampOf(files_.Write), plan.Layout, std::move(plan.Stands));
             return {true, false};
         }
     }
-
     Forget();
-    FileReadResult file = read ? std::move(*read) : ReadSettingsFile(files_.Write);
-    if (file.status == FileReadStatus::Unreadable)
-        throw SettingsWriteError(WriteErrorText(files_.Write), "the file cannot be read");
 
-    std::vector<RecordView> fileRecords;
-    const SettingsLayout layout =
-        file.status == FileReadStatus::Read ? ScanSettings(file.bytes, keys, fileRecords) : SettingsLayout{};
-    const bool spliceable = layout.Spliceable(keys);
-    HighScoreList readByDocument;
-    std::optional<std::string> original;
-    std::optional<TIniFile> ini;
-    if (!spliceable) {
-        if (file.status == FileReadStatus::Read)
-            original = file.bytes;
-        ini.emplace(files_.Write, std::move(file));
-        readByDocument = ReadSettings(*ini).HighScores;
-        fileRecords = ViewsOf(readByDocument);
-    }
-    // Another copy that read the same old file may have moved its records
-    // here already; they are not added a second time.
-    if (moving_ > 0 && fileRecords.size() >= moving_ &&
-        std::equal(highScores.begin(), highScores.begin() + static_cast<std::ptrdiff_t>(moving_), fileRecords.begin(),
-                   [](const auto &record, const RecordView &onDisk) { return Same(*record, onDisk); })) {
-        saved_ = moving_;
-        pending = unsaved();
-    }
-    std::optional<std::string> written;
-    std::optional<SplicedSettings> spliced;
-    if (spliceable) {
-        if (!SpliceKeepsText(file.bytes, layout, keys, pending)) {
-            spliced = SpliceSettings(file.bytes, layout, keys, pending);
-            WriteOrThrow(files_.Write, spliced->Text, &file.bytes);
+    // The file is read through a small buffer, once to learn its records
+    // and where new keys go, once to find the keys this save replaces, and
+    // once more while the new file is written; only its records are held.
+    const PieceSource source = FilePieces(files_.Write);
+    SettingsSurvey survey;
+    bool written = false;
+    std::size_t kept = saved_; // records of the list, from the front, the file holds
+    for (int attempt = 1;; ++attempt) {
+        const FileStamp stamp = StampOf(files_.Write);
+        if (SurveySettings(source, stamp.Size, keys, survey) == FileReadStatus::Unreadable)
+            throw SettingsWriteError(WriteErrorText(files_.Write), "the file cannot be read");
+        // Another copy that read the same old file may have moved its records
+        // here already; they are not added a second time.
+        kept = saved_;
+        if (moving_ > 0 && survey.Records.size() >= moving_) {
+            bool same = true;
+            for (std::size_t i = 0; i < moving_ && same; ++i)
+                same = survey.Same(i, *highScores[i]);
+            if (same)
+                kept = moving_;
         }
-    } else {
-        written = WriteThroughDocument(files_.Write, *ini, original ? &*original : nullptr, fileRecords.size(), keys,
-                                       pending);
+        pending = std::span<const std::unique_ptr<t_HS>>(highScores.begin() + static_cast<std::ptrdiff_t>(kept),
+                                                         highScores.end());
+        SettingsRewrite rewrite(keys, survey, pending);
+        if (rewrite.Locate(source) == FileReadStatus::Unreadable)
+            throw SettingsWriteError(WriteErrorText(files_.Write), "the file cannot be read");
+        const bool unchanged = StampOf(files_.Write) == stamp;
+        if (unchanged && !rewrite.Changes())
+            break;
+        const std::vector<TextEdit> edits = rewrite.Edits();
+        if (unchanged && WriteMade(files_.Write, [&](const ByteSink &sink) {
+                return CopyWithEdits(source, edits, sink) && StampOf(files_.Write) == stamp;
+            })) {
+            written = true;
+            break;
+        }
+        if (attempt == MergeAttempts)
+            throw SettingsWriteError(WriteErrorText(files_.Write), "the file kept changing while it was saved");
     }
+    saved_ = kept;
 
     // The file's records as they are now, then this copy's new games; records
     // the list already holds keep their place in memory.
-    SaveResult result{spliced.has_value() || written.has_value(), fileRecords.size() < saved_};
+    const std::size_t fileRecords = survey.Records.size();
+    SaveResult result{written, fileRecords < saved_};
     HighScoreList merged;
-    merged.reserve(fileRecords.size() + pending.size());
-    for (std::size_t i = 0; i < fileRecords.size(); ++i) {
-        const RecordView &onDisk = fileRecords[i];
-        if (i < saved_ && Same(*highScores[i], onDisk)) {
+    merged.reserve(fileRecords + pending.size());
+    for (std::size_t i = 0; i < fileRecords; ++i) {
+        if (i < saved_ && survey.Same(i, *highScores[i])) {
             merged.push_back(std::move(highScores[i]));
             continue;
         }
         result.RecordsReplaced |= i < saved_;
-        merged.push_back(std::make_unique<t_HS>(RecordOf(onDisk)));
+        merged.push_back(std::make_unique<t_HS>(survey.Record(i)));
     }
     for (std::size_t i = saved_; i < highScores.size(); ++i)
         merged.push_back(std::move(highScores[i]));
@@ -252,15 +254,15 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
     saved_ = highScores.size();
     moving_ = 0;
 
-    if (spliced) {
-        Remember(StampOf(files_.Write), spliced->Text, spliced->Layout);
-    } else if (spliceable) {
-        Remember(StampOf(files_.Write), file.bytes, layout);
-    } else if (written) {
-        std::vector<RecordView> ignored;
-        const SettingsLayout writtenLayout = ScanSettings(*written, keys, ignored);
-        if (writtenLayout.Spliceable(keys))
-            Remember(StampOf(files_.Write), *written, writtenLayout);
+    // Read once more, quickly: a file now in the shape this program writes
+    // lets the next save splice.
+    const FileStamp before = StampOf(files_.Write);
+    SettingsStreamScan scan(keys, [](const RecordView &) {});
+    if (ReadFileInPieces(files_.Write, [&scan](std::string_view piece) { return scan.Feed(piece); }) ==
+        FileReadStatus::Read) {
+        SettingsStreamScan::Result scanned = scan.Finish();
+        if (scanned.Layout.Spliceable(keys) && StampOf(files_.Write) == before)
+            Remember(before, scanned.Layout, std::move(scanned.Stands));
     }
     return result;
 }

@@ -46,8 +46,6 @@ private:
     };
 
     void Remember(FileStamp stamp, const SettingsLayout &layout, SpotTexts stands);
-    // For a text just read or written, the file's state it was read or written as.
-    void Remember(FileStamp stamp, std::string_view text, const SettingsLayout &layout);
     void Forget() { snapshot_.reset(); }
 
     SettingsFiles files_;
