@@ -4,41 +4,6 @@
 
 #include <cstring>
 
-namespace {
-
-// Collects a name as IniLines trims it, blanks inside kept, and gives up past
-// MaxName bytes.
-class NameBytes {
-public:
-    void Take(char c)
-    {
-        if (IniLines::IsBlank(c)) {
-            if (!name_.empty() && blanks_.size() <= IniLine::MaxName)
-                blanks_.push_back(c);
-            else if (!name_.empty())
-                tooLong_ = true; // only if a name byte follows
-            return;
-        }
-        if (tooLong_ || name_.size() + blanks_.size() + 1 > IniLine::MaxName) {
-            long_ = true;
-            return;
-        }
-        name_.append(blanks_);
-        blanks_.clear();
-        name_.push_back(c);
-    }
-    bool Long() const { return long_; }
-    std::string_view Name() const { return name_; }
-
-private:
-    std::string name_;
-    std::string blanks_; // behind the name so far; kept only if more of it follows
-    bool tooLong_ = false;
-    bool long_ = false;
-};
-
-}
-
 // A line too long to hold, read byte by byte with the rules of IniLines.
 class IniLineStream::LongLine {
 public:
@@ -144,8 +109,8 @@ private:
     std::uint64_t valueStart_ = 0;
     std::uint64_t lastNonBlank_ = 0;
     char lastByte_ = 0;
-    NameBytes section_;
-    NameBytes key_;
+    IniLines::NameBytes section_;
+    IniLines::NameBytes key_;
     std::string value_;
 };
 

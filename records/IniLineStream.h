@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IniLines.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,7 +15,7 @@ struct IniLine {
 
     // Names the program looks for are far shorter; a longer one matches none
     // of them and is not kept.
-    static constexpr std::size_t MaxName = 64;
+    static constexpr std::size_t MaxName = IniLines::MaxNameLength;
 
     Kind Type = Kind::Other;
     std::uint64_t Start = 0;      // in the text

@@ -5,6 +5,7 @@
 #include "IntConversion.h"
 #include "SettingsFolder.h"
 #include "SettingsLock.h"
+#include "SectionKeys.h"
 #include "SettingsRewrite.h"
 #include "SettingsSplice.h"
 #include "SettingsSurvey.h"
@@ -22,26 +23,25 @@ namespace {
 // Five key lines as this program writes them, with the shortest values.
 constexpr std::size_t ShortestRecordBytes = 60;
 
+// Files from this size on, some 360,000 games, are read while the window
+// is already shown.
+constexpr std::uint64_t LongHistoryBytes = std::uint64_t{32} << 20;
+
 // A save that finds the file changed under it while reading it starts over;
 // a file that keeps changing is not written.
 constexpr int MergeAttempts = 5;
 
-// The keys begin with the board's three, then the options' two.
-LoadedSettings SettingsFromSurvey(const SettingsSurvey &survey)
+// The values of SaverValues::Keys(): the board's three, then the options' two.
+void TakeValues(const std::vector<std::optional<std::string>> &values, BoardSetup &board, PlayerOptions &options)
 {
-    LoadedSettings settings;
-    int *const board[] = {&settings.Board.Width, &settings.Board.Height, &settings.Board.Colors};
-    for (std::size_t k = 0; k < std::size(board); ++k)
-        if (survey.Values[k])
-            *board[k] = StrToIntDef(*survey.Values[k], *board[k]);
-    bool *const options[] = {&settings.Options.Symbols, &settings.Options.Keyboard};
-    for (std::size_t k = 0; k < std::size(options); ++k)
-        if (survey.Values[std::size(board) + k])
-            *options[k] = SwitchIsOn(*survey.Values[std::size(board) + k]);
-    settings.HighScores.reserve(survey.Records.size());
-    for (std::size_t i = 0; i < survey.Records.size(); ++i)
-        settings.HighScores.push_back(std::make_unique<t_HS>(survey.Record(i)));
-    return settings;
+    int *const numbers[] = {&board.Width, &board.Height, &board.Colors};
+    for (std::size_t k = 0; k < std::size(numbers); ++k)
+        if (values[k])
+            *numbers[k] = StrToIntDef(*values[k], *numbers[k]);
+    bool *const switches[] = {&options.Symbols, &options.Keyboard};
+    for (std::size_t k = 0; k < std::size(switches); ++k)
+        if (values[std::size(numbers) + k])
+            *switches[k] = SwitchIsOn(*values[std::size(numbers) + k]);
 }
 
 t_HS RecordOf(const RecordView &view)
@@ -103,12 +103,10 @@ void SettingsStore::Remember(FileStamp stamp, const SettingsLayout &layout, Spot
     snapshot_ = Snapshot{stamp, layout, std::move(stands)};
 }
 
-LoadedSettings SettingsStore::Load()
+SettingsStore::Reading SettingsStore::ReadAll(const SettingsFiles &files)
 {
-    Forget();
-    const FileStamp before = StampOf(files_.Read);
-
-    LoadedSettings settings;
+    const FileStamp before = StampOf(files.Read);
+    Reading read;
     const std::vector<SaverKey> keys = SaverValues{}.Keys();
     // Straight from the file into the list as it is read, with room made at
     // once for as many records as the file could hold: a long history then
@@ -116,44 +114,83 @@ LoadedSettings SettingsStore::Load()
     // its records is held on the way.
     const std::size_t room = before.Size / ShortestRecordBytes;
     ReserveRecords(room);
-    settings.HighScores.reserve(room);
-    SettingsStreamScan scan(keys, [&settings](const RecordView &view) {
-        settings.HighScores.push_back(std::make_unique<t_HS>(RecordOf(view)));
+    read.Records.reserve(room);
+    SettingsStreamScan scan(keys, [&read](const RecordView &view) {
+        read.Records.push_back(std::make_unique<t_HS>(RecordOf(view)));
     });
-    const FileReadStatus status = ReadFileInPieces(files_.Read, [&scan](std::string_view piece) {
+    const FileReadStatus status = ReadFileInPieces(files.Read, [&scan](std::string_view piece) {
         return scan.Feed(piece);
     });
     const SettingsStreamScan::Result scanned = scan.Finish();
-    const FileStamp after = StampOf(files_.Read);
+    const FileStamp after = StampOf(files.Read);
 
     if (status == FileReadStatus::Read && scanned.Layout.RecordsInOrder) {
-        // The keys begin with the board's three.
-        int *const board[] = {&settings.Board.Width, &settings.Board.Height, &settings.Board.Colors};
-        for (std::size_t k = 0; k < std::size(board); ++k)
+        std::vector<std::optional<std::string>> values(keys.size());
+        for (std::size_t k = 0; k < keys.size(); ++k)
             if (scanned.Layout.Keys[k].Value)
-                *board[k] = StrToIntDef(IniLines::ValueFrom(scanned.Stands.Keys[k]), *board[k]);
-        // Then the options' two.
-        bool *const options[] = {&settings.Options.Symbols, &settings.Options.Keyboard};
-        for (std::size_t k = 0; k < std::size(options); ++k)
-            if (scanned.Layout.Keys[std::size(board) + k].Value)
-                *options[k] = SwitchIsOn(IniLines::ValueFrom(scanned.Stands.Keys[std::size(board) + k]));
-    } else {
-        settings = {};
-        SettingsSurvey survey;
-        if (SurveySettings(FilePieces(files_.Read), after.Size, keys, survey) == FileReadStatus::Read)
-            settings = SettingsFromSurvey(survey);
+                values[k] = std::string(IniLines::ValueFrom(scanned.Stands.Keys[k]));
+        TakeValues(values, read.Board, read.Options);
+        if (files.Read == files.Write && scanned.Layout.Spliceable(keys) && before == after)
+            read.Remembered = Snapshot{after, scanned.Layout, scanned.Stands};
+        return read;
+    }
+    read = {};
+    SettingsSurvey survey;
+    if (SurveySettings(FilePieces(files.Read), after.Size, keys, survey) == FileReadStatus::Read) {
+        TakeValues(survey.Values, read.Board, read.Options);
+        read.Records.reserve(survey.Records.size());
+        for (std::size_t i = 0; i < survey.Records.size(); ++i)
+            read.Records.push_back(std::make_unique<t_HS>(survey.Record(i)));
+    }
+    return read;
+}
+
+void SettingsStore::Arrived(std::size_t records, std::optional<Snapshot> snapshot)
+{
+    const bool oneFile = files_.Read == files_.Write;
+    saved_ = oneFile ? records : 0;
+    moving_ = oneFile ? 0 : records;
+    snapshot_ = std::move(snapshot);
+}
+
+LoadedSettings SettingsStore::Load()
+{
+    Forget();
+    arrival_ = {};
+    LoadedSettings settings;
+    if (StampOf(files_.Read).Size < LongHistoryBytes) {
+        Reading read = ReadAll(files_);
+        Arrived(read.Records.size(), std::move(read.Remembered));
+        settings.Board = read.Board;
+        settings.Options = read.Options;
+        settings.HighScores = HighScoreList(std::move(read.Records));
+        return settings;
     }
 
-    const bool oneFile = files_.Read == files_.Write;
-    saved_ = oneFile ? settings.HighScores.size() : 0;
-    moving_ = oneFile ? 0 : settings.HighScores.size();
-    if (oneFile && status == FileReadStatus::Read && scanned.Layout.Spliceable(keys) && before == after)
-        Remember(after, scanned.Layout, scanned.Stands);
+    // Far longer histories are read on a thread of their own, and the window
+    // does not wait for them: only the few keys it needs are read now, from
+    // the lines that open sections and the lines of those sections.
+    std::vector<std::optional<std::string>> values;
+    ReadSectionKeys(FilePieces(files_.Read), SaverValues{}.Keys(), values);
+    TakeValues(values, settings.Board, settings.Options);
+    const auto arrival = std::make_shared<std::promise<Arrival>>();
+    arrival_ = arrival->get_future();
+    settings.HighScores = HighScoreList(std::async(std::launch::async, [files = files_, arrival] {
+        Reading read = ReadAll(files);
+        arrival->set_value({read.Records.size(), std::move(read.Remembered)});
+        return std::move(read.Records);
+    }));
     return settings;
 }
 
 SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighScoreList &highScores)
 {
+    // The history still arriving is all there once the list is used.
+    if (arrival_.valid()) {
+        highScores.size();
+        Arrival arrival = arrival_.get();
+        Arrived(arrival.Records, std::move(arrival.Remembered));
+    }
     // The lock is taken on the folder, so a player's own folder is made first.
     PrepareSettingsFolder(files_);
     // Copies saving one after another can keep the lock busy past the wait,

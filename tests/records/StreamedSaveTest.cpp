@@ -3,6 +3,7 @@
 #include "IniLineStream.h"
 #include "IntConversion.h"
 #include "PlayerOptions.h"
+#include "SectionKeys.h"
 #include "SettingsRewrite.h"
 #include "SettingsStore.h"
 #include "SettingsSurvey.h"
@@ -70,6 +71,10 @@ void AgreesWithTheDocument(const std::string &text, const std::string &name, uns
         EXPECT_EQ(read, board[k]) << name << " key " << keys[k].Key;
     }
     EXPECT_EQ(survey.Values[3] && SwitchIsOn(*survey.Values[3]), expected.Read.Options.Symbols) << name;
+    EXPECT_EQ(survey.Values[4] && SwitchIsOn(*survey.Values[4]), expected.Read.Options.Keyboard) << name;
+    std::vector<std::optional<std::string>> headed;
+    ASSERT_EQ(ReadSectionKeys(source, keys, headed), FileReadStatus::Read) << name;
+    EXPECT_EQ(headed, survey.Values) << name << ": the keys read from the sections' lines alone";
 
     SettingsRewrite rewrite(keys, survey, games);
     ASSERT_EQ(rewrite.Locate(source), FileReadStatus::Read) << name;
@@ -112,6 +117,9 @@ const std::vector<Shape> Shapes{
     {"NUL bytes", "[BoardSetup]\nWidth=1\0\n\0[HighScore]\nDims_0=a\0b\n; end"s},
     {"options section without its keys", Board + "[Options]\r\n[HighScore]\r\nDims_0=???\r\n"},
     {"options section with one key", "[options]\r\nkeyboard=1\r\n" + Board},
+    {"keys twice in their sections, sections twice",
+     "[BoardSetup]\r\nWidth=1\r\nwidth=99\r\n[Options]\r\nSymbols=1\r\nsymbols=0\r\n[BoardSetup]\r\nHeight=7\r\n"
+     "[options]\r\nKeyboard=1\r\n"},
     {"a long value", "[HighScore]\r\nDims_0=" + LongValue + "\r\nPoints_0=5\r\n[Other]\r\nx=" + LongValue},
     {"a long quoted value and a long blank run",
      "[HighScore]\r\nDims_0=\"" + LongValue + "\"\r\nPoints_0=" + std::string(70'000, ' ') + "8" +
@@ -135,7 +143,7 @@ std::string RandomText(std::mt19937 &random)
     static const std::vector<std::string> pieces{
         "\r\n", "\n", "\r", " ", "\t", "=", "[", "]", ";", "\"", "'", "???", "\0"s, "\x1A", "[HighScore]",
         "[highscore]", "[BoardSetup]", "[Options]", "[Other]", "Dims_", "dims_", "Points_", "BestMove_",
-        "Moves_", "Bonus_", "Width", "Height", "Colors", "Symbols", "0", "1", "2", "3", "01", "12", "x", "-5",
+        "Moves_", "Bonus_", "Width", "Height", "Colors", "Symbols", "keyboard", "  [options]", "0", "1", "2", "3", "01", "12", "x", "-5",
         "0x1F", "7x7x3"};
     std::string text;
     if (random() % 8 == 0) {
