@@ -68,6 +68,12 @@ public:
     void reserve(size_type count) { Settled().reserve(count); }
     void resize(size_type count) { Settled().resize(count); }
     void clear() { Settled().clear(); }
+    iterator erase(const_iterator first, const_iterator last) { return Settled().erase(first, last); }
+    template <typename Iterator>
+    iterator insert(const_iterator at, Iterator first, Iterator last)
+    {
+        return Settled().insert(at, first, last);
+    }
 
 private:
     Records &Settled() const

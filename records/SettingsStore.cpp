@@ -272,22 +272,28 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
     saved_ = kept;
 
     // The file's records as they are now, then this copy's new games; records
-    // the list already holds keep their place in memory.
+    // the list already holds keep their place in memory, and the list is
+    // changed where it stands, so a long one is not copied.
     const std::size_t fileRecords = survey.Records.size();
     SaveResult result{written, fileRecords < saved_};
-    HighScoreList merged;
-    merged.reserve(fileRecords + pending.size());
-    for (std::size_t i = 0; i < fileRecords; ++i) {
-        if (i < saved_ && survey.Same(i, *highScores[i])) {
-            merged.push_back(std::move(highScores[i]));
-            continue;
+    for (std::size_t i = 0; i < std::min(fileRecords, saved_); ++i) {
+        if (!survey.Same(i, *highScores[i])) {
+            highScores[i] = std::make_unique<t_HS>(survey.Record(i));
+            result.RecordsReplaced = true;
         }
-        result.RecordsReplaced |= i < saved_;
-        merged.push_back(std::make_unique<t_HS>(survey.Record(i)));
     }
-    for (std::size_t i = saved_; i < highScores.size(); ++i)
-        merged.push_back(std::move(highScores[i]));
-    highScores = std::move(merged);
+    const auto listed = [&highScores](std::size_t i) {
+        return highScores.begin() + static_cast<std::ptrdiff_t>(i);
+    };
+    if (fileRecords < saved_) {
+        highScores.erase(listed(fileRecords), listed(saved_));
+    } else {
+        HighScoreList::Records added;
+        for (std::size_t i = saved_; i < fileRecords; ++i)
+            added.push_back(std::make_unique<t_HS>(survey.Record(i)));
+        highScores.insert(listed(saved_), std::make_move_iterator(added.begin()),
+                          std::make_move_iterator(added.end()));
+    }
     saved_ = highScores.size();
     moving_ = 0;
 

@@ -22,13 +22,6 @@ struct TextHash {
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-// A record being gathered, with the keys of it already met: only the first
-// of each counts.
-struct Gathered {
-    SurveyedRecord record;
-    std::uint8_t seen = 0;
-};
-
 // Bits that grow as far as they are set.
 class Bits {
 public:
@@ -63,7 +56,7 @@ public:
         // Record i can only be read if the keys Dims_0 to Dims_i all stand in the text.
         maxIndex_ = limit ? *limit : sizeHint / ShortestDimsLine + 1;
         if (limit)
-            gathered_.resize(static_cast<std::size_t>(*limit));
+            Grow(static_cast<std::size_t>(*limit));
     }
 
     void Line(const IniLine &line)
@@ -113,11 +106,8 @@ public:
         const std::uint64_t count = Count();
         if (skippedFrom_ < count)
             return false;
-        gathered_.resize(static_cast<std::size_t>(count));
-        survey_.Records.reserve(gathered_.size());
-        for (const Gathered &g : gathered_)
-            survey_.Records.push_back(g.record);
-        gathered_ = {};
+        survey_.Records.resize(static_cast<std::size_t>(count));
+        seen_ = {};
         survey_.Dims.resize(dimsTexts_.size());
         for (auto &[text, number] : dimsTexts_)
             survey_.Dims[number] = text;
@@ -148,31 +138,40 @@ private:
                 return;
             dimsRecord_.Set(key->Index);
         }
-        Gathered *const g = Place(key->Index);
-        if (g == nullptr || (g->seen >> key->Field & 1) != 0)
+        if (!Place(key->Index))
             return;
-        g->seen |= static_cast<std::uint8_t>(1u << key->Field);
+        const auto i = static_cast<std::size_t>(key->Index);
+        if ((seen_[i] >> key->Field & 1) != 0)
+            return;
+        seen_[i] |= static_cast<std::uint8_t>(1u << key->Field);
+        SurveyedRecord &record = survey_.Records[i];
         if (key->Field == 0) {
-            g->record.Dims = DimsNumber(line.Value);
+            record.Dims = DimsNumber(line.Value);
             return;
         }
         int SurveyedRecord::*const numbers[] = {&SurveyedRecord::Points, &SurveyedRecord::BestMove,
                                                 &SurveyedRecord::Moves, &SurveyedRecord::Bonus};
-        g->record.*numbers[key->Field - 1] = StrToIntDef(line.Value, 0);
+        record.*numbers[key->Field - 1] = StrToIntDef(line.Value, 0);
     }
 
-    // The record of that index, made room for as long as the indices come
-    // roughly in order; null for one far ahead, left to a second pass.
-    Gathered *Place(std::uint64_t index)
+    // Makes room for the record of that index as long as the indices come
+    // roughly in order; false for one far ahead, left to a second pass.
+    bool Place(std::uint64_t index)
     {
-        if (index < gathered_.size())
-            return &gathered_[static_cast<std::size_t>(index)];
-        if (limit_ || index > 2 * static_cast<std::uint64_t>(gathered_.size()) + 1024) {
+        if (index < seen_.size())
+            return true;
+        if (limit_ || index > 2 * static_cast<std::uint64_t>(seen_.size()) + 1024) {
             skippedFrom_ = std::min(skippedFrom_, index);
-            return nullptr;
+            return false;
         }
-        gathered_.resize(static_cast<std::size_t>(index) + 1);
-        return &gathered_[static_cast<std::size_t>(index)];
+        Grow(static_cast<std::size_t>(index) + 1);
+        return true;
+    }
+
+    void Grow(std::size_t count)
+    {
+        survey_.Records.resize(count);
+        seen_.resize(count);
     }
 
     std::uint32_t DimsNumber(std::string_view text)
@@ -192,7 +191,9 @@ private:
     std::size_t current_ = None;
     Bits dimsSeen_;   // the first Dims key of the index has been met
     Bits dimsRecord_; // and it holds no end marker
-    std::vector<Gathered> gathered_;
+    // Of each record gathered into survey_.Records, its keys already met:
+    // only the first of each counts.
+    std::vector<std::uint8_t> seen_;
     std::uint64_t skippedFrom_ = std::numeric_limits<std::uint64_t>::max();
     std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> dimsTexts_;
 };

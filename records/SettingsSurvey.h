@@ -4,6 +4,7 @@
 #include "Settings.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
@@ -39,7 +40,9 @@ struct SettingsSurvey {
 
     std::vector<Section> Sections; // of the keys, in their order, then the records'
     std::vector<std::optional<std::string>> Values; // one per key, as read
-    std::vector<SurveyedRecord> Records;
+    // In blocks that are never moved, so a long history grows without a
+    // second copy of it.
+    std::deque<SurveyedRecord> Records;
     std::vector<std::string> Dims; // the texts Records refer to
     std::uint64_t Size = 0;
     bool EndsWithLineEnd = true; // false when the last line has none
