@@ -45,7 +45,8 @@ public:
                 continue;
             }
             if (skipLine_) {
-                const char *newline = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+                const auto *newline =
+                    static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
                 if (newline == nullptr)
                     break;
                 p = newline + 1;

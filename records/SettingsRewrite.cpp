@@ -72,7 +72,8 @@ bool CopyWithEdits(const PieceSource &source, std::span<const TextEdit> edits, c
                 }
                 continue;
             }
-            const std::uint64_t until = next < edits.size() ? edits[next].Start : std::numeric_limits<std::uint64_t>::max();
+            const std::uint64_t until =
+                next < edits.size() ? edits[next].Start : std::numeric_limits<std::uint64_t>::max();
             const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size() - i, until - pos));
             ok = sink(piece.substr(i, n));
             i += n;

@@ -75,7 +75,9 @@ SplicePlan PlanSplice(const SettingsLayout &layout, const SpotTexts &stands, std
         plan.Edits.push_back({start, end, [text = std::move(text)](const ByteSink &sink) { return sink(text); },
                               std::move(expected)});
     };
-    const auto made = [&shift](std::size_t at) { return static_cast<std::size_t>(static_cast<std::int64_t>(at) + shift); };
+    const auto made = [&shift](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<std::int64_t>(at) + shift);
+    };
 
     for (const Spot &edit : spots) {
         const std::size_t start = made(edit.spot.Start);

@@ -6,9 +6,10 @@
 // request, whose save writes when the file needs it, to the end of the
 // process; peak memory is the process's largest resident size.
 //
-// Usage: save_bench [--runs N] [--program PELORIX] [--huge]
+// Usage: save_bench [--runs N] [--program PELORIX] [--against OTHER] [--huge]
 // inside an X server with the DAMAGE extension (scripts/bench starts Xvfb).
-// --huge adds the files of hundreds of megabytes.
+// --against takes turns with another build of the program, an older one say,
+// and reports both; --huge adds the files of hundreds of megabytes.
 #include "ScreenWatch.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ struct Run {
 struct Subject {
     std::string Name;
     std::string Fixture; // kept aside; empty for no file at all
-    std::vector<Run> Runs;
+    std::vector<std::vector<Run>> Runs; // per program
 };
 
 void CopyFile(const std::string &from, const std::string &to)
@@ -172,10 +173,10 @@ double Median(std::vector<double> values)
 }
 
 template <typename Field>
-double MedianOf(const Subject &subject, Field field)
+double MedianOf(const std::vector<Run> &runs, Field field)
 {
     std::vector<double> values;
-    for (const Run &run : subject.Runs)
+    for (const Run &run : runs)
         values.push_back(run.*field);
     return Median(values);
 }
@@ -187,7 +188,7 @@ int main(int argc, char *argv[])
     const fs::path here = fs::canonical("/proc/self/exe").parent_path();
     int runs = 5;
     bool huge = false;
-    std::string program = (here / "pelorix").string();
+    std::vector<std::string> programs{(here / "pelorix").string()};
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--huge") {
@@ -195,9 +196,11 @@ int main(int argc, char *argv[])
         } else if (option == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (option == "--program" && i + 1 < argc) {
-            program = fs::absolute(argv[++i]).string();
+            programs.front() = fs::absolute(argv[++i]).string();
+        } else if (option == "--against" && i + 1 < argc) {
+            programs.push_back(fs::absolute(argv[++i]).string());
         } else {
-            std::cerr << "usage: save_bench [--runs N] [--program PELORIX] [--huge]\n";
+            std::cerr << "usage: save_bench [--runs N] [--program PELORIX] [--against OTHER] [--huge]\n";
             return 2;
         }
     }
@@ -215,7 +218,8 @@ int main(int argc, char *argv[])
             {"no file", nullptr},
             {"no games", History(0, Board)},
             {"100,000 games, nothing to save", History(100'000, Board)},
-            {"100,000, board changed: splice", History(100'000, "[BoardSetup]\r\nWidth=9\r\nHeight=15\r\nColors=4\r\n")},
+            {"100,000, board changed: splice",
+             History(100'000, "[BoardSetup]\r\nWidth=9\r\nHeight=15\r\nColors=4\r\n")},
             {"100,000 without [BoardSetup]: merge", History(100'000, "")},
         };
         if (huge) {
@@ -232,37 +236,42 @@ int main(int argc, char *argv[])
                 std::ofstream out(fixture, std::ios::binary);
                 make(out);
             }
-            subjects.push_back({name, fixture, {}});
+            subjects.push_back({name, fixture, std::vector<std::vector<Run>>(programs.size())});
         }
 
         const std::string settings = (folder / "pelorix.INI").string();
         for (int round = 0; round <= runs; ++round) {
             for (Subject &subject : subjects) {
-                CopyFile(subject.Fixture, settings);
-                const Run run = LaunchOnce(display, program, settings);
-                if (round > 0)
-                    subject.Runs.push_back(run);
+                for (std::size_t p = 0; p < programs.size(); ++p) {
+                    CopyFile(subject.Fixture, settings);
+                    const Run run = LaunchOnce(display, programs[p], settings);
+                    if (round > 0)
+                        subject.Runs[p].push_back(run);
+                }
             }
         }
 
-        const double noneStart = MedianOf(subjects[1], &Run::StartMs);
-        const double nonePeak = MedianOf(subjects[1], &Run::PeakMb);
         std::printf("\nmedians of %d launches | start: launch to the main window painted | exit: close request, "
                     "with its save, to the end of the process\n",
                     runs);
-        std::printf("%-38s %9s %9s %12s %9s %9s %14s\n", "settings file", "file MB", "start ms", "+ms vs none",
-                    "exit ms", "peak MB", "+MB / file MB");
-        for (const Subject &subject : subjects) {
-            const double fileMb =
-                subject.Fixture.empty() ? 0.0 : static_cast<double>(fs::file_size(subject.Fixture)) / 1e6;
-            const double start = MedianOf(subject, &Run::StartMs);
-            const double peak = MedianOf(subject, &Run::PeakMb);
-            char ratio[32] = "-";
-            // The peak is in MiB, as the system counts it.
-            if (fileMb > 0.5)
-                std::snprintf(ratio, sizeof ratio, "%.2f", (peak - nonePeak) / (fileMb * 1e6 / (1 << 20)));
-            std::printf("%-38s %9.1f %9.1f %+12.1f %9.1f %9.1f %14s\n", subject.Name.c_str(), fileMb, start,
-                        start - noneStart, MedianOf(subject, &Run::ExitMs), peak, ratio);
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            const double noneStart = MedianOf(subjects[1].Runs[p], &Run::StartMs);
+            const double nonePeak = MedianOf(subjects[1].Runs[p], &Run::PeakMb);
+            std::printf("\n%s\n%-38s %9s %9s %12s %9s %9s %14s\n", programs[p].c_str(), "settings file", "file MB",
+                        "start ms", "+ms vs none", "exit ms", "peak MB", "+MB / file MB");
+            for (const Subject &subject : subjects) {
+                const std::vector<Run> &runsOf = subject.Runs[p];
+                const double fileMb =
+                    subject.Fixture.empty() ? 0.0 : static_cast<double>(fs::file_size(subject.Fixture)) / 1e6;
+                const double start = MedianOf(runsOf, &Run::StartMs);
+                const double peak = MedianOf(runsOf, &Run::PeakMb);
+                char ratio[32] = "-";
+                // The peak is in MiB, as the system counts it.
+                if (fileMb > 0.5)
+                    std::snprintf(ratio, sizeof ratio, "%.2f", (peak - nonePeak) / (fileMb * 1e6 / (1 << 20)));
+                std::printf("%-38s %9.1f %9.1f %+12.1f %9.1f %9.1f %14s\n", subject.Name.c_str(), fileMb, start,
+                            start - noneStart, MedianOf(runsOf, &Run::ExitMs), peak, ratio);
+            }
         }
         fs::remove_all(folder);
     } catch (const std::exception &error) {

@@ -27,8 +27,8 @@ TEST(LongHistory, ArrivesBehindTheWindowAndIsKept)
     TempFolder folder;
     const std::string path = folder / "pelorix.INI";
     const auto head = [](const char *board) {
-        return std::string(board) + "[HighScore]\r\nDims_0=a\r\nPoints_0=1\r\nBestMove_0=1\r\nMoves_0=1\r\nBonus_0=1\r\n"
-                                    "Dims_1=b\r\nPoints_1=2\r\nBestMove_1=2\r\nMoves_1=2\r\nBonus_1=2\r\nDims_2=";
+        return std::string(board) + "[HighScore]\r\nDims_0=a\r\nPoints_0=1\r\nBestMove_0=1\r\nMoves_0=1\r\n"
+                                    "Bonus_0=1\r\nDims_1=b\r\nPoints_1=2\r\nBestMove_1=2\r\nMoves_1=2\r\nBonus_1=2\r\nDims_2=";
     };
     std::string junk;
     const std::string comment = "; " + std::string(1020, '[') + "\r\n";

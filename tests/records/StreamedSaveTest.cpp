@@ -143,7 +143,8 @@ std::string RandomText(std::mt19937 &random)
     static const std::vector<std::string> pieces{
         "\r\n", "\n", "\r", " ", "\t", "=", "[", "]", ";", "\"", "'", "???", "\0"s, "\x1A", "[HighScore]",
         "[highscore]", "[BoardSetup]", "[Options]", "[Other]", "Dims_", "dims_", "Points_", "BestMove_",
-        "Moves_", "Bonus_", "Width", "Height", "Colors", "Symbols", "keyboard", "  [options]", "0", "1", "2", "3", "01", "12", "x", "-5",
+        "Moves_", "Bonus_", "Width", "Height", "Colors", "Symbols", "keyboard", "  [options]", "0", "1", "2", "3",
+        "01", "12", "x", "-5",
         "0x1F", "7x7x3"};
     std::string text;
     if (random() % 8 == 0) {
