@@ -27,3 +27,21 @@ FileReadStatus ReadFileInPieces(const std::string &path, const std::function<boo
 // one's place; where the folder takes no new file, the file is rewritten in
 // place and, should that fail halfway, given back its old bytes.
 [[nodiscard]] bool ReplaceFileBytes(const std::string &path, std::string_view bytes, const std::string *oldBytes);
+
+// Takes the bytes of a file being made, piece by piece; false once they can
+// no longer be taken.
+using ByteSink = std::function<bool(std::string_view)>;
+
+enum class StreamedReplace {
+    Written,   // the file holds the bytes made
+    GivenUp,   // made gave up; the file is left alone
+    Refused,   // the file is marked read-only; errno says why
+    NoNewFile, // no new file could be made and written beside it; the file is left alone
+};
+
+// Like ReplaceFileBytes, for bytes too many to hold at once: made hands them
+// to the sink in order, into a new file in the same folder that takes the old
+// one's place once they are all written, and returns whether it finished.
+// Where the folder takes no new file, the caller falls back on ReplaceFileBytes.
+[[nodiscard]] StreamedReplace ReplaceFileStreaming(const std::string &path,
+                                                   const std::function<bool(const ByteSink &)> &made);

@@ -61,25 +61,73 @@ void SyncFolder(const std::string &path)
         ::fsync(folder.get());
 }
 
-bool ReplaceByRename(const std::string &path, std::string_view bytes)
+// A new file beside path, with the old one's permissions, named after it.
+Descriptor CreateTemporary(const std::string &path, std::string &temporary)
 {
-    std::string temporary = path + ".tmpXXXXXX";
+    temporary = path + ".tmpXXXXXX";
     Descriptor file(::mkstemp(temporary.data()));
     if (file.get() < 0)
-        return false;
-
+        return file;
     struct stat old {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const bool written = ::fchmod(file.get(), mode) == 0 && WriteAll(file.get(), bytes) &&
-                         ::fsync(file.get()) == 0 && file.Close() &&
-                         std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!written) {
+    if (::fchmod(file.get(), mode) != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return Descriptor(-1);
     }
-    SyncFolder(path);
-    return true;
+    return file;
 }
+
+bool MoveInto(Descriptor &file, const std::string &temporary, const std::string &path)
+{
+    if (::fsync(file.get()) == 0 && file.Close() && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        SyncFolder(path);
+        return true;
+    }
+    return false;
+}
+
+bool ReplaceByRename(const std::string &path, std::string_view bytes)
+{
+    std::string temporary;
+    Descriptor file = CreateTemporary(path, temporary);
+    if (file.get() < 0)
+        return false;
+    if (WriteAll(file.get(), bytes) && MoveInto(file, temporary, path))
+        return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+// Gathers small pieces into writes of a useful size.
+class BufferedFile {
+public:
+    explicit BufferedFile(int fd) : fd_(fd) { buffer_.reserve(Size); }
+    bool Write(std::string_view bytes)
+    {
+        if (failed_)
+            return false;
+        if (buffer_.size() + bytes.size() > Size && !Flush())
+            return false;
+        if (bytes.size() < Size)
+            buffer_.append(bytes);
+        else
+            failed_ = !WriteAll(fd_, bytes);
+        return !failed_;
+    }
+    bool Flush()
+    {
+        failed_ = failed_ || !WriteAll(fd_, buffer_);
+        buffer_.clear();
+        return !failed_;
+    }
+    bool Failed() const { return failed_; }
+
+private:
+    static constexpr std::size_t Size = 1 << 16;
+    int fd_;
+    std::string buffer_;
+    bool failed_ = false;
+};
 
 bool Overwrite(int fd, std::string_view bytes)
 {
@@ -188,6 +236,31 @@ FileReadStatus ReadFileInPieces(const std::string &path, const std::function<boo
         if (!take(std::string_view(buffer, static_cast<std::size_t>(got))))
             return FileReadStatus::Read;
     }
+}
+
+StreamedReplace ReplaceFileStreaming(const std::string &path, const std::function<bool(const ByteSink &)> &made)
+{
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+        return StreamedReplace::Refused;
+    const std::optional<std::string> target = LinkTarget(path);
+    if (!target)
+        return StreamedReplace::NoNewFile;
+    std::string temporary;
+    Descriptor file = CreateTemporary(*target, temporary);
+    if (file.get() < 0)
+        return StreamedReplace::NoNewFile;
+    BufferedFile out(file.get());
+    const bool finished = made([&out](std::string_view bytes) { return out.Write(bytes); });
+    // A write that failed leaves the file to the caller's other way.
+    StreamedReplace result = StreamedReplace::NoNewFile;
+    if (!out.Failed()) {
+        if (!finished)
+            result = StreamedReplace::GivenUp;
+        else if (out.Flush() && MoveInto(file, temporary, *target))
+            return StreamedReplace::Written;
+    }
+    ::unlink(temporary.c_str());
+    return result;
 }
 
 bool ReplaceFileBytes(const std::string &path, std::string_view bytes, const std::string *oldBytes)

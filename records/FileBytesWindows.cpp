@@ -113,6 +113,43 @@ bool ReplaceByRename(const std::wstring &path, std::string_view bytes)
     return written;
 }
 
+// Gathers small pieces into writes of a useful size.
+class BufferedFile {
+public:
+    explicit BufferedFile(HANDLE file) : file_(file) { buffer_.reserve(Size); }
+    bool Write(std::string_view bytes)
+    {
+        if (failed_)
+            return false;
+        if (buffer_.size() + bytes.size() > Size && !Flush())
+            return false;
+        if (bytes.size() < Size)
+            buffer_.append(bytes);
+        else
+            failed_ = !WriteAll(file_, bytes);
+        return !failed_;
+    }
+    bool Flush()
+    {
+        failed_ = failed_ || !WriteAll(file_, buffer_);
+        buffer_.clear();
+        return !failed_;
+    }
+    bool Failed() const { return failed_; }
+
+private:
+    static constexpr std::size_t Size = 1 << 16;
+    HANDLE file_;
+    std::string buffer_;
+    bool failed_ = false;
+};
+
+bool IsReadOnly(const std::wstring &path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 bool Overwrite(HANDLE file, std::string_view bytes)
 {
     const LARGE_INTEGER start{};
@@ -228,10 +265,34 @@ bool ReplaceFileBytes(const std::string &path, std::string_view bytes, const std
     const std::wstring widePath = WideFromUtf8(path);
     // The profile functions refuse a file with the read-only attribute, though
     // the folder would let a new file take its place.
-    if (oldBytes) {
-        const DWORD attributes = ::GetFileAttributesW(widePath.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-            return Refused(ERROR_ACCESS_DENIED);
-    }
+    if (oldBytes && IsReadOnly(widePath))
+        return Refused(ERROR_ACCESS_DENIED);
     return ReplaceByRename(widePath, bytes) || ReplaceInPlace(widePath, bytes, oldBytes);
+}
+
+StreamedReplace ReplaceFileStreaming(const std::string &path, const std::function<bool(const ByteSink &)> &made)
+{
+    const std::wstring widePath = WideFromUtf8(path);
+    if (IsReadOnly(widePath)) {
+        Refused(ERROR_ACCESS_DENIED);
+        return StreamedReplace::Refused;
+    }
+    std::wstring temporary;
+    Handle file(CreateTemporary(widePath, temporary));
+    if (!file.valid())
+        return StreamedReplace::NoNewFile;
+    BufferedFile out(file.get());
+    const bool finished = made([&out](std::string_view bytes) { return out.Write(bytes); });
+    // A write that failed leaves the file to the caller's other way.
+    StreamedReplace result = StreamedReplace::NoNewFile;
+    if (!out.Failed()) {
+        if (!finished)
+            result = StreamedReplace::GivenUp;
+        else if (out.Flush() && ::FlushFileBuffers(file.get()) && file.Close() && MoveInto(temporary, widePath))
+            return StreamedReplace::Written;
+    }
+    if (file.valid())
+        file.Close();
+    ::DeleteFileW(temporary.c_str());
+    return result;
 }

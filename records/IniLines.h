@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // How one line of an INI file reads: the rules every reader of the settings
@@ -77,5 +78,40 @@ inline std::string_view Value(std::string_view keyLine)
 {
     return ValueFrom(keyLine.substr(ValueStart(keyLine)));
 }
+
+// Names the program looks for are far shorter; a longer one matches none.
+inline constexpr std::size_t MaxNameLength = 64;
+
+// Collects a name byte by byte, for a line read as it streams by: trimmed as
+// SectionName and KeyName trim it, blanks inside kept, given up on past
+// MaxNameLength bytes.
+class NameBytes {
+public:
+    void Take(char c)
+    {
+        if (IsBlank(c)) {
+            if (!name_.empty() && blanks_.size() <= MaxNameLength)
+                blanks_.push_back(c);
+            else if (!name_.empty())
+                tooLong_ = true; // only if a name byte follows
+            return;
+        }
+        if (tooLong_ || name_.size() + blanks_.size() + 1 > MaxNameLength) {
+            long_ = true;
+            return;
+        }
+        name_.append(blanks_);
+        blanks_.clear();
+        name_.push_back(c);
+    }
+    bool Long() const { return long_; }
+    std::string_view Name() const { return name_; }
+
+private:
+    std::string name_;
+    std::string blanks_; // behind the name so far; kept only if more of it follows
+    bool tooLong_ = false;
+    bool long_ = false;
+};
 
 }

@@ -285,6 +285,13 @@ bool SettingsStreamScan::Feed(std::string_view piece)
     while (!piece.empty() && scanner_->InOrder()) {
         const char *newline = static_cast<const char *>(std::memchr(piece.data(), '\n', piece.size()));
         if (newline == nullptr) {
+            // A line longer than any this program writes is not held: the
+            // general reader takes such a text.
+            if (line_.size() + piece.size() > LongestLine) {
+                gaveUp_ = true;
+                line_ = {};
+                return false;
+            }
             line_.append(piece);
             break;
         }
@@ -303,6 +310,8 @@ bool SettingsStreamScan::Feed(std::string_view piece)
 
 SettingsStreamScan::Result SettingsStreamScan::Finish()
 {
+    if (gaveUp_)
+        return {};
     if (!line_.empty() && scanner_->InOrder())
         scanner_->Line(lineStart_, line_, lineStart_ + line_.size(), false);
     line_.clear();

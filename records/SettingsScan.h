@@ -85,8 +85,9 @@ public:
     SettingsStreamScan(const SettingsStreamScan &) = delete;
     SettingsStreamScan &operator=(const SettingsStreamScan &) = delete;
 
-    // False once the text is out of the shape the scan reads: what follows
-    // can change nothing, and need not be fed.
+    // False once the text is out of the shape the scan reads, or holds a
+    // line longer than any this program writes: what follows can change
+    // nothing, and need not be fed.
     bool Feed(std::string_view piece);
 
     struct Result {
@@ -97,7 +98,10 @@ public:
     Result Finish();
 
 private:
+    static constexpr std::size_t LongestLine = std::size_t{1} << 16;
+
     std::unique_ptr<SettingsScanner> scanner_;
     std::string line_;           // the start of a line whose end has not come yet
     std::size_t lineStart_ = 0;  // where it starts in the text
+    bool gaveUp_ = false;        // at a line too long to hold
 };

@@ -49,67 +49,95 @@ bool SpliceKeepsText(const SettingsLayout &layout, const SpotTexts &stands, std:
     return stands.Marker == EndMarker;
 }
 
-SplicedSettings SpliceSettings(std::string_view text, const SettingsLayout &layout, std::span<const SaverKey> keys,
-                               std::span<const std::unique_ptr<t_HS>> newRecords)
+SplicePlan PlanSplice(const SettingsLayout &layout, const SpotTexts &stands, std::span<const SaverKey> keys,
+                      std::span<const std::unique_ptr<t_HS>> newRecords)
 {
     // The values to replace, in text order; the records may stand before or
     // behind the other keys.
-    struct Edit {
+    struct Spot {
         ValueSpot spot;
         std::size_t key; // index into keys; keys.size() for the marker
     };
-    std::vector<Edit> edits{{layout.Marker, keys.size()}};
+    std::vector<Spot> spots{{layout.Marker, keys.size()}};
     for (std::size_t k = 0; k < keys.size(); ++k)
         if (layout.Keys[k].Value)
-            edits.push_back({*layout.Keys[k].Value, k});
-    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.spot.Start < b.spot.Start; });
+            spots.push_back({*layout.Keys[k].Value, k});
+    std::sort(spots.begin(), spots.end(), [](const Spot &a, const Spot &b) { return a.spot.Start < b.spot.Start; });
 
-    SplicedSettings out;
-    out.Layout = layout;
-    out.Layout.RecordCount = layout.RecordCount + newRecords.size();
-    out.Text.reserve(text.size() + 64 + newRecords.size() * 96);
+    SplicePlan plan;
+    plan.Layout = layout;
+    plan.Layout.RecordCount = layout.RecordCount + newRecords.size();
+    plan.Stands = stands;
+    // Where the text being made stands against the old one, so far.
+    std::int64_t shift = 0;
+    const auto replace = [&plan, &shift](std::size_t start, std::size_t end, std::string text, std::string expected) {
+        shift += static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(end - start);
+        plan.Edits.push_back({start, end, [text = std::move(text)](const ByteSink &sink) { return sink(text); },
+                              std::move(expected)});
+    };
+    const auto made = [&shift](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<std::int64_t>(at) + shift);
+    };
 
-    std::size_t copied = 0;
-    for (const Edit &edit : edits) {
-        out.Text.append(text.substr(copied, edit.spot.Start - copied));
-        const std::size_t start = out.Text.size();
+    for (const Spot &edit : spots) {
+        const std::size_t start = made(edit.spot.Start);
         if (edit.key < keys.size()) {
-            out.Text.append(keys[edit.key].Text);
-            out.Layout.Keys[edit.key].Value = ValueSpot{start, out.Text.size()};
-            copied = edit.spot.End;
+            const std::string &text = keys[edit.key].Text;
+            plan.Layout.Keys[edit.key].Value = ValueSpot{start, start + text.size()};
+            replace(edit.spot.Start, edit.spot.End, text, stands.Keys[edit.key]);
+            plan.Stands.Keys[edit.key] = text;
             continue;
         }
+        plan.Stands.Marker = EndMarker;
         if (newRecords.empty()) {
-            out.Text.append(EndMarker);
-            out.Layout.Marker = {start, out.Text.size()};
-            copied = edit.spot.End;
-            out.Layout.MarkerLineEnd = layout.MarkerLineEnd + (out.Text.size() - copied);
+            plan.Layout.Marker = {start, start + EndMarker.size()};
+            replace(edit.spot.Start, edit.spot.End, std::string(EndMarker), stands.Marker);
+            plan.Layout.MarkerLineEnd = made(layout.MarkerLineEnd);
             continue;
         }
         // The marker's key takes the first new record's Dims; every other key
         // goes behind it, as keys new to a section go behind its last key.
-        out.Text.append(newRecords.front()->Dims);
-        if (layout.MarkerHasLineEnd)
-            out.Text.append(text.substr(edit.spot.End, layout.MarkerLineEnd - edit.spot.End));
-        else
-            out.Text.append(CrLf);
+        const std::string_view lineEnd =
+            !layout.MarkerHasLineEnd ? "" : layout.MarkerLineEnd - edit.spot.End == 2 ? CrLf : "\n";
+        std::string text = newRecords.front()->Dims;
+        text.append(layout.MarkerHasLineEnd ? lineEnd : CrLf);
         std::size_t index = layout.RecordCount;
         for (std::size_t r = 0; r < newRecords.size(); ++r, ++index) {
             const t_HS &record = *newRecords[r];
             if (r > 0)
-                AppendKey(out.Text, "Dims_", index, record.Dims);
-            AppendNumberKey(out.Text, "Points_", index, record.Points);
-            AppendNumberKey(out.Text, "BestMove_", index, record.BestMove);
-            AppendNumberKey(out.Text, "Moves_", index, record.Moves);
-            AppendNumberKey(out.Text, "Bonus_", index, record.Bonus);
+                AppendKey(text, "Dims_", index, record.Dims);
+            AppendNumberKey(text, "Points_", index, record.Points);
+            AppendNumberKey(text, "BestMove_", index, record.BestMove);
+            AppendNumberKey(text, "Moves_", index, record.Moves);
+            AppendNumberKey(text, "Bonus_", index, record.Bonus);
         }
-        AppendKey(out.Text, "Dims_", index, EndMarker);
-        const std::size_t markerEnd = out.Text.size() - CrLf.size();
-        out.Layout.Marker = {markerEnd - EndMarker.size(), markerEnd};
-        out.Layout.MarkerLineEnd = out.Text.size();
-        out.Layout.MarkerHasLineEnd = true;
-        copied = layout.MarkerLineEnd;
+        AppendKey(text, "Dims_", index, EndMarker);
+        const std::size_t end = start + text.size();
+        plan.Layout.Marker = {end - CrLf.size() - EndMarker.size(), end - CrLf.size()};
+        plan.Layout.MarkerLineEnd = end;
+        plan.Layout.MarkerHasLineEnd = true;
+        replace(edit.spot.Start, layout.MarkerLineEnd, std::move(text), stands.Marker + std::string(lineEnd));
     }
-    out.Text.append(text.substr(copied));
+    return plan;
+}
+
+SplicedSettings SpliceSettings(std::string_view text, const SettingsLayout &layout, std::span<const SaverKey> keys,
+                               std::span<const std::unique_ptr<t_HS>> newRecords)
+{
+    SplicedSettings out;
+    const std::optional<SpotTexts> stands = TextsAt(text, layout);
+    if (!stands)
+        return out;
+    SplicePlan plan = PlanSplice(layout, *stands, keys, newRecords);
+    out.Text.reserve(text.size() + 64 + newRecords.size() * 96);
+    const PieceSource whole = [text](const std::function<bool(std::string_view)> &take) {
+        take(text);
+        return FileReadStatus::Read;
+    };
+    CopyWithEdits(whole, plan.Edits, [&out](std::string_view bytes) {
+        out.Text.append(bytes);
+        return true;
+    });
+    out.Layout = std::move(plan.Layout);
     return out;
 }

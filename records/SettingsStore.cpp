@@ -1,13 +1,14 @@
 #include "SettingsStore.h"
 
 #include "FileBytes.h"
-#include "IniDocument.h"
-#include "IniFile.h"
 #include "IniLines.h"
 #include "IntConversion.h"
 #include "SettingsFolder.h"
 #include "SettingsLock.h"
+#include "SectionKeys.h"
+#include "SettingsRewrite.h"
 #include "SettingsSplice.h"
+#include "SettingsSurvey.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,32 +23,30 @@ namespace {
 // Five key lines as this program writes them, with the shortest values.
 constexpr std::size_t ShortestRecordBytes = 60;
 
-FileReadResult ReadSettingsFile(const std::string &path)
+// Files from this size on, some 360,000 games, are read while the window
+// is already shown.
+constexpr std::uint64_t LongHistoryBytes = std::uint64_t{32} << 20;
+
+// A save that finds the file changed under it while reading it starts over;
+// a file that keeps changing is not written.
+constexpr int MergeAttempts = 5;
+
+// The values of SaverValues::Keys(): the board's three, then the options' two.
+void TakeValues(const std::vector<std::optional<std::string>> &values, BoardSetup &board, PlayerOptions &options)
 {
-    FileReadResult file = ReadFileBytes(path);
-    if (file.bytes.size() > IniDocument::MaxTextSize)
-        file = {FileReadStatus::Unreadable, {}};
-    return file;
+    int *const numbers[] = {&board.Width, &board.Height, &board.Colors};
+    for (std::size_t k = 0; k < std::size(numbers); ++k)
+        if (values[k])
+            *numbers[k] = StrToIntDef(*values[k], *numbers[k]);
+    bool *const switches[] = {&options.Symbols, &options.Keyboard};
+    for (std::size_t k = 0; k < std::size(switches); ++k)
+        if (values[std::size(numbers) + k])
+            *switches[k] = SwitchIsOn(*values[std::size(numbers) + k]);
 }
 
 t_HS RecordOf(const RecordView &view)
 {
     return {std::string(view.Dims), view.Points, view.BestMove, view.Moves, view.Bonus};
-}
-
-bool Same(const t_HS &record, const RecordView &view)
-{
-    return record.Points == view.Points && record.BestMove == view.BestMove && record.Moves == view.Moves &&
-           record.Bonus == view.Bonus && record.Dims == view.Dims;
-}
-
-std::vector<RecordView> ViewsOf(const HighScoreList &records)
-{
-    std::vector<RecordView> views;
-    views.reserve(records.size());
-    for (const auto &record : records)
-        views.push_back({record->Dims, record->Points, record->BestMove, record->Moves, record->Bonus});
-    return views;
 }
 
 // With the cause the system gave for the write just refused.
@@ -63,23 +62,33 @@ void WriteOrThrow(const std::string &path, std::string_view bytes, const std::st
         ThrowWriteError(path);
 }
 
-// The general way, for files in any other shape: the file's records stay as
-// they are, only the new ones and the marker behind them are written.
-// original is the file's text, or null when there was no file.
-std::optional<std::string> WriteThroughDocument(const std::string &path, TIniFile &ini, const std::string *original,
-                                                std::size_t fileRecords, std::span<const SaverKey> keys,
-                                                std::span<const std::unique_ptr<t_HS>> pending)
+// Gives the file the bytes made reads from it and hands on; false when made
+// gave up, and the file is left as it was.
+bool WriteMade(const std::string &path, const std::function<bool(const ByteSink &)> &made)
 {
-    for (const SaverKey &key : keys)
-        if (key.AddsSection || ini.SectionExists(key.Section))
-            ini.WriteString(key.Section, key.Key, key.Text);
-    WriteRecords(ini, fileRecords, pending);
-    std::string text = ini.Text();
-    if (original && text == *original)
-        return std::nullopt;
-    if (!ini.UpdateFile())
+    switch (ReplaceFileStreaming(path, made)) {
+    case StreamedReplace::Written:
+        return true;
+    case StreamedReplace::GivenUp:
+        return false;
+    case StreamedReplace::Refused:
         ThrowWriteError(path);
-    return text;
+    case StreamedReplace::NoNewFile:
+        break;
+    }
+    // Where no new file can take the old one's place, the file is rewritten
+    // in place, and its old bytes are held to be given back should that fail.
+    FileReadResult old = ReadFileBytes(path);
+    if (old.status == FileReadStatus::Unreadable)
+        throw SettingsWriteError(WriteErrorText(path), "the file cannot be read");
+    std::string bytes;
+    if (!made([&bytes](std::string_view piece) {
+            bytes.append(piece);
+            return true;
+        }))
+        return false;
+    WriteOrThrow(path, bytes, old.status == FileReadStatus::Read ? &old.bytes : nullptr);
+    return true;
 }
 
 }
@@ -94,20 +103,10 @@ void SettingsStore::Remember(FileStamp stamp, const SettingsLayout &layout, Spot
     snapshot_ = Snapshot{stamp, layout, std::move(stands)};
 }
 
-void SettingsStore::Remember(FileStamp stamp, std::string_view text, const SettingsLayout &layout)
+SettingsStore::Reading SettingsStore::ReadAll(const SettingsFiles &files)
 {
-    if (std::optional<SpotTexts> stands = TextsAt(text, layout))
-        Remember(stamp, layout, std::move(*stands));
-    else
-        Forget();
-}
-
-LoadedSettings SettingsStore::Load()
-{
-    Forget();
-    const FileStamp before = StampOf(files_.Read);
-
-    LoadedSettings settings;
+    const FileStamp before = StampOf(files.Read);
+    Reading read;
     const std::vector<SaverKey> keys = SaverValues{}.Keys();
     // Straight from the file into the list as it is read, with room made at
     // once for as many records as the file could hold: a long history then
@@ -115,45 +114,83 @@ LoadedSettings SettingsStore::Load()
     // its records is held on the way.
     const std::size_t room = before.Size / ShortestRecordBytes;
     ReserveRecords(room);
-    settings.HighScores.reserve(room);
-    SettingsStreamScan scan(keys, [&settings](const RecordView &view) {
-        settings.HighScores.push_back(std::make_unique<t_HS>(RecordOf(view)));
+    read.Records.reserve(room);
+    SettingsStreamScan scan(keys, [&read](const RecordView &view) {
+        read.Records.push_back(std::make_unique<t_HS>(RecordOf(view)));
     });
-    std::uint64_t fed = 0;
-    bool whole = true;
-    const FileReadStatus status = ReadFileInPieces(files_.Read, [&](std::string_view piece) {
-        fed += piece.size();
-        whole = fed <= IniDocument::MaxTextSize && scan.Feed(piece);
-        return whole;
+    const FileReadStatus status = ReadFileInPieces(files.Read, [&scan](std::string_view piece) {
+        return scan.Feed(piece);
     });
     const SettingsStreamScan::Result scanned = scan.Finish();
-    const FileStamp after = StampOf(files_.Read);
+    const FileStamp after = StampOf(files.Read);
 
-    if (status == FileReadStatus::Read && whole && scanned.Layout.RecordsInOrder) {
-        // The keys begin with the board's three.
-        int *const board[] = {&settings.Board.Width, &settings.Board.Height, &settings.Board.Colors};
-        for (std::size_t k = 0; k < std::size(board); ++k)
+    if (status == FileReadStatus::Read && scanned.Layout.RecordsInOrder) {
+        std::vector<std::optional<std::string>> values(keys.size());
+        for (std::size_t k = 0; k < keys.size(); ++k)
             if (scanned.Layout.Keys[k].Value)
-                *board[k] = StrToIntDef(IniLines::ValueFrom(scanned.Stands.Keys[k]), *board[k]);
-        // Then the options' two.
-        bool *const options[] = {&settings.Options.Symbols, &settings.Options.Keyboard};
-        for (std::size_t k = 0; k < std::size(options); ++k)
-            if (scanned.Layout.Keys[std::size(board) + k].Value)
-                *options[k] = SwitchIsOn(IniLines::ValueFrom(scanned.Stands.Keys[std::size(board) + k]));
-    } else {
-        settings = ReadSettings(TIniFile(files_.Read, ReadSettingsFile(files_.Read)));
+                values[k] = std::string(IniLines::ValueFrom(scanned.Stands.Keys[k]));
+        TakeValues(values, read.Board, read.Options);
+        if (files.Read == files.Write && scanned.Layout.Spliceable(keys) && before == after)
+            read.Remembered = Snapshot{after, scanned.Layout, scanned.Stands};
+        return read;
+    }
+    read = {};
+    SettingsSurvey survey;
+    if (SurveySettings(FilePieces(files.Read), after.Size, keys, survey) == FileReadStatus::Read) {
+        TakeValues(survey.Values, read.Board, read.Options);
+        read.Records.reserve(survey.Records.size());
+        for (std::size_t i = 0; i < survey.Records.size(); ++i)
+            read.Records.push_back(std::make_unique<t_HS>(survey.Record(i)));
+    }
+    return read;
+}
+
+void SettingsStore::Arrived(std::size_t records, std::optional<Snapshot> snapshot)
+{
+    const bool oneFile = files_.Read == files_.Write;
+    saved_ = oneFile ? records : 0;
+    moving_ = oneFile ? 0 : records;
+    snapshot_ = std::move(snapshot);
+}
+
+LoadedSettings SettingsStore::Load()
+{
+    Forget();
+    arrival_ = {};
+    LoadedSettings settings;
+    if (StampOf(files_.Read).Size < LongHistoryBytes) {
+        Reading read = ReadAll(files_);
+        Arrived(read.Records.size(), std::move(read.Remembered));
+        settings.Board = read.Board;
+        settings.Options = read.Options;
+        settings.HighScores = HighScoreList(std::move(read.Records));
+        return settings;
     }
 
-    const bool oneFile = files_.Read == files_.Write;
-    saved_ = oneFile ? settings.HighScores.size() : 0;
-    moving_ = oneFile ? 0 : settings.HighScores.size();
-    if (oneFile && status == FileReadStatus::Read && whole && scanned.Layout.Spliceable(keys) && before == after)
-        Remember(after, scanned.Layout, scanned.Stands);
+    // Far longer histories are read on a thread of their own, and the window
+    // does not wait for them: only the few keys it needs are read now, from
+    // the lines that open sections and the lines of those sections.
+    std::vector<std::optional<std::string>> values;
+    ReadSectionKeys(FilePieces(files_.Read), SaverValues{}.Keys(), values);
+    TakeValues(values, settings.Board, settings.Options);
+    const auto arrival = std::make_shared<std::promise<Arrival>>();
+    arrival_ = arrival->get_future();
+    settings.HighScores = HighScoreList(std::async(std::launch::async, [files = files_, arrival] {
+        Reading read = ReadAll(files);
+        arrival->set_value({read.Records.size(), std::move(read.Remembered)});
+        return std::move(read.Records);
+    }));
     return settings;
 }
 
 SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighScoreList &highScores)
 {
+    // The history still arriving is all there once the list is used.
+    if (arrival_.valid()) {
+        highScores.size();
+        Arrival arrival = arrival_.get();
+        Arrived(arrival.Records, std::move(arrival.Remembered));
+    }
     // The lock is taken on the folder, so a player's own folder is made first.
     PrepareSettingsFolder(files_);
     // Copies saving one after another can keep the lock busy past the wait,
@@ -177,90 +214,98 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
 
     // Unchanged since this copy last read or wrote it: the file holds exactly
     // the list's first saved_ records, where the snapshot says.
-    std::optional<FileReadResult> read;
     if (snapshot_ && snapshot_->stamp == StampOf(files_.Write) && snapshot_->layout.Spliceable(keys)) {
         if (SpliceKeepsText(snapshot_->layout, snapshot_->stands, keys, pending))
             return {};
-        read = ReadSettingsFile(files_.Write);
-        if (read->status == FileReadStatus::Read && StampOf(files_.Write) == snapshot_->stamp &&
-            TextsAt(read->bytes, snapshot_->layout) == snapshot_->stands) {
-            SplicedSettings out = SpliceSettings(read->bytes, snapshot_->layout, keys, pending);
-            WriteOrThrow(files_.Write, out.Text, &read->bytes);
+        // The edits check that the file still holds what the snapshot says.
+        SplicePlan plan = PlanSplice(snapshot_->layout, snapshot_->stands, keys, pending);
+        const PieceSource source = FilePieces(files_.Write);
+        if (WriteMade(files_.Write,
+                      [&](const ByteSink &sink) { return CopyWithEdits(source, plan.Edits, sink); })) {
             saved_ = highScores.size();
             moving_ = 0;
-            Remember(StampOf(files_.Write), out.Text, out.Layout);
+            Remember(StampOf(files_.Write), plan.Layout, std::move(plan.Stands));
             return {true, false};
         }
     }
-
     Forget();
-    FileReadResult file = read ? std::move(*read) : ReadSettingsFile(files_.Write);
-    if (file.status == FileReadStatus::Unreadable)
-        throw SettingsWriteError(WriteErrorText(files_.Write), "the file cannot be read");
 
-    std::vector<RecordView> fileRecords;
-    const SettingsLayout layout =
-        file.status == FileReadStatus::Read ? ScanSettings(file.bytes, keys, fileRecords) : SettingsLayout{};
-    const bool spliceable = layout.Spliceable(keys);
-    HighScoreList readByDocument;
-    std::optional<std::string> original;
-    std::optional<TIniFile> ini;
-    if (!spliceable) {
-        if (file.status == FileReadStatus::Read)
-            original = file.bytes;
-        ini.emplace(files_.Write, std::move(file));
-        readByDocument = ReadSettings(*ini).HighScores;
-        fileRecords = ViewsOf(readByDocument);
-    }
-    // Another copy that read the same old file may have moved its records
-    // here already; they are not added a second time.
-    if (moving_ > 0 && fileRecords.size() >= moving_ &&
-        std::equal(highScores.begin(), highScores.begin() + static_cast<std::ptrdiff_t>(moving_), fileRecords.begin(),
-                   [](const auto &record, const RecordView &onDisk) { return Same(*record, onDisk); })) {
-        saved_ = moving_;
-        pending = unsaved();
-    }
-    std::optional<std::string> written;
-    std::optional<SplicedSettings> spliced;
-    if (spliceable) {
-        if (!SpliceKeepsText(file.bytes, layout, keys, pending)) {
-            spliced = SpliceSettings(file.bytes, layout, keys, pending);
-            WriteOrThrow(files_.Write, spliced->Text, &file.bytes);
+    // The file is read through a small buffer, once to learn its records
+    // and where new keys go, once to find the keys this save replaces, and
+    // once more while the new file is written; only its records are held.
+    const PieceSource source = FilePieces(files_.Write);
+    SettingsSurvey survey;
+    bool written = false;
+    std::size_t kept = saved_; // records of the list, from the front, the file holds
+    for (int attempt = 1;; ++attempt) {
+        const FileStamp stamp = StampOf(files_.Write);
+        if (SurveySettings(source, stamp.Size, keys, survey) == FileReadStatus::Unreadable)
+            throw SettingsWriteError(WriteErrorText(files_.Write), "the file cannot be read");
+        // Another copy that read the same old file may have moved its records
+        // here already; they are not added a second time.
+        kept = saved_;
+        if (moving_ > 0 && survey.Records.size() >= moving_) {
+            bool same = true;
+            for (std::size_t i = 0; i < moving_ && same; ++i)
+                same = survey.Same(i, *highScores[i]);
+            if (same)
+                kept = moving_;
         }
-    } else {
-        written = WriteThroughDocument(files_.Write, *ini, original ? &*original : nullptr, fileRecords.size(), keys,
-                                       pending);
+        pending = std::span<const std::unique_ptr<t_HS>>(highScores.begin() + static_cast<std::ptrdiff_t>(kept),
+                                                         highScores.end());
+        SettingsRewrite rewrite(keys, survey, pending);
+        if (rewrite.Locate(source) == FileReadStatus::Unreadable)
+            throw SettingsWriteError(WriteErrorText(files_.Write), "the file cannot be read");
+        const bool unchanged = StampOf(files_.Write) == stamp;
+        if (unchanged && !rewrite.Changes())
+            break;
+        const std::vector<TextEdit> edits = rewrite.Edits();
+        if (unchanged && WriteMade(files_.Write, [&](const ByteSink &sink) {
+                return CopyWithEdits(source, edits, sink) && StampOf(files_.Write) == stamp;
+            })) {
+            written = true;
+            break;
+        }
+        if (attempt == MergeAttempts)
+            throw SettingsWriteError(WriteErrorText(files_.Write), "the file kept changing while it was saved");
     }
+    saved_ = kept;
 
     // The file's records as they are now, then this copy's new games; records
-    // the list already holds keep their place in memory.
-    SaveResult result{spliced.has_value() || written.has_value(), fileRecords.size() < saved_};
-    HighScoreList merged;
-    merged.reserve(fileRecords.size() + pending.size());
-    for (std::size_t i = 0; i < fileRecords.size(); ++i) {
-        const RecordView &onDisk = fileRecords[i];
-        if (i < saved_ && Same(*highScores[i], onDisk)) {
-            merged.push_back(std::move(highScores[i]));
-            continue;
+    // the list already holds keep their place in memory, and the list is
+    // changed where it stands, so a long one is not copied.
+    const std::size_t fileRecords = survey.Records.size();
+    SaveResult result{written, fileRecords < saved_};
+    for (std::size_t i = 0; i < std::min(fileRecords, saved_); ++i) {
+        if (!survey.Same(i, *highScores[i])) {
+            highScores[i] = std::make_unique<t_HS>(survey.Record(i));
+            result.RecordsReplaced = true;
         }
-        result.RecordsReplaced |= i < saved_;
-        merged.push_back(std::make_unique<t_HS>(RecordOf(onDisk)));
     }
-    for (std::size_t i = saved_; i < highScores.size(); ++i)
-        merged.push_back(std::move(highScores[i]));
-    highScores = std::move(merged);
+    const auto listed = [&highScores](std::size_t i) {
+        return highScores.begin() + static_cast<std::ptrdiff_t>(i);
+    };
+    if (fileRecords < saved_) {
+        highScores.erase(listed(fileRecords), listed(saved_));
+    } else {
+        HighScoreList::Records added;
+        for (std::size_t i = saved_; i < fileRecords; ++i)
+            added.push_back(std::make_unique<t_HS>(survey.Record(i)));
+        highScores.insert(listed(saved_), std::make_move_iterator(added.begin()),
+                          std::make_move_iterator(added.end()));
+    }
     saved_ = highScores.size();
     moving_ = 0;
 
-    if (spliced) {
-        Remember(StampOf(files_.Write), spliced->Text, spliced->Layout);
-    } else if (spliceable) {
-        Remember(StampOf(files_.Write), file.bytes, layout);
-    } else if (written) {
-        std::vector<RecordView> ignored;
-        const SettingsLayout writtenLayout = ScanSettings(*written, keys, ignored);
-        if (writtenLayout.Spliceable(keys))
-            Remember(StampOf(files_.Write), *written, writtenLayout);
+    // Read once more, quickly: a file now in the shape this program writes
+    // lets the next save splice.
+    const FileStamp before = StampOf(files_.Write);
+    SettingsStreamScan scan(keys, [](const RecordView &) {});
+    if (ReadFileInPieces(files_.Write, [&scan](std::string_view piece) { return scan.Feed(piece); }) ==
+        FileReadStatus::Read) {
+        SettingsStreamScan::Result scanned = scan.Finish();
+        if (scanned.Layout.Spliceable(keys) && StampOf(files_.Write) == before)
+            Remember(before, scanned.Layout, std::move(scanned.Stands));
     }
     return result;
 }

@@ -7,6 +7,7 @@
 #include "SettingsScan.h"
 
 #include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,9 @@ public:
     explicit SettingsStore(SettingsFiles files, std::chrono::milliseconds lockWait = LockWait);
 
     // Reads the Read file. When it is not the Write file, every record read
-    // counts as a game not yet in the Write file.
+    // counts as a game not yet in the Write file. A very long history goes on
+    // arriving in the list returned after the call; the list's first use, or
+    // a Save, waits for it.
     LoadedSettings Load();
 
     struct SaveResult {
@@ -45,9 +48,22 @@ private:
         SpotTexts stands;      // of layout
     };
 
+    // What a reading of the whole file gives.
+    struct Reading {
+        BoardSetup Board;
+        PlayerOptions Options;
+        HighScoreList::Records Records;
+        std::optional<Snapshot> Remembered;
+    };
+    // What the store learns once a history read on its own thread is in.
+    struct Arrival {
+        std::size_t Records;
+        std::optional<Snapshot> Remembered;
+    };
+
+    static Reading ReadAll(const SettingsFiles &files);
+    void Arrived(std::size_t records, std::optional<Snapshot> snapshot);
     void Remember(FileStamp stamp, const SettingsLayout &layout, SpotTexts stands);
-    // For a text just read or written, the file's state it was read or written as.
-    void Remember(FileStamp stamp, std::string_view text, const SettingsLayout &layout);
     void Forget() { snapshot_.reset(); }
 
     SettingsFiles files_;
@@ -62,4 +78,5 @@ private:
     // text. A save that changes nothing then reads nothing, and one that
     // adds games reads the file but need not parse it again.
     std::optional<Snapshot> snapshot_;
+    std::future<Arrival> arrival_; // while a long history is read
 };
