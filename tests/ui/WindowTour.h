@@ -63,6 +63,10 @@ protected:
         form->EditHeight->setText(QStringLiteral("6"));
         form->EditColors->setText(QStringLiteral("3"));
         form->ButtonStartClick();
+        // The records window shows the new layout at its next paint, which
+        // the window system asks for when it will: the tour asks at once, so
+        // every run sees the same.
+        highScore->repaint();
         ASSERT_TRUE(analysis->Searching());
         look("searching the par");
 
