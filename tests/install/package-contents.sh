@@ -26,6 +26,7 @@ expected="./usr/games/pelorix
 ./usr/share/icons/hicolor/48x48/apps/$id.png
 ./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/lintian/overrides/pelorix
 ./usr/share/man/man6/pelorix-solver.6.gz
 ./usr/share/man/man6/pelorix.6.gz
 ./usr/share/metainfo/$id.metainfo.xml"
