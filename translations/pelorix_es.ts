@@ -372,7 +372,7 @@ El récord superado era: %2</translation>
     </message>
     <message>
         <source>Kolorki</source>
-        <translation>Colores</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Wyniki</source>
@@ -400,7 +400,7 @@ El récord superado era: %2</translation>
     </message>
     <message>
         <source>Punkty za ruch</source>
-        <translation>Valor de jugada</translation>
+        <translation>Puntos jugada</translation>
     </message>
     <message>
         <source>Najlepszy ruch</source>

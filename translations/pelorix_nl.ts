@@ -372,7 +372,7 @@ Het verbroken record was: %2</translation>
     </message>
     <message>
         <source>Kolorki</source>
-        <translation>Kleuren</translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Wyniki</source>
@@ -400,7 +400,7 @@ Het verbroken record was: %2</translation>
     </message>
     <message>
         <source>Punkty za ruch</source>
-        <translation>Punten voor zet</translation>
+        <translation>Zetwaarde</translation>
     </message>
     <message>
         <source>Najlepszy ruch</source>

@@ -400,7 +400,7 @@ O recorde superado era: %2</translation>
     </message>
     <message>
         <source>Punkty za ruch</source>
-        <translation>Valor da jogada</translation>
+        <translation>Vale a jogada</translation>
     </message>
     <message>
         <source>Najlepszy ruch</source>

@@ -227,7 +227,7 @@ Dotychczasowy rekord to: %2</source>
     </message>
     <message>
         <source>Najlepszy ruch</source>
-        <translation>Найкращий хід</translation>
+        <translation>Кращий хід</translation>
     </message>
     <message>
         <source>GRATULACJE!<byte value="xd"/>
@@ -410,7 +410,7 @@ Pobity rekord to: %2</source>
     </message>
     <message>
         <source>Najlepszy ruch</source>
-        <translation>Найкращий хід</translation>
+        <translation>Кращий хід</translation>
     </message>
     <message>
         <source>Wynik</source>
