@@ -15,6 +15,7 @@ PelorixApplication::PelorixApplication(int &argc, char **argv, MessageBoxes &box
     // matches them by its name.
     setDesktopFileName(QStringLiteral(PELORIX_APP_ID));
     setWindowIcon(PelorixIcon());
+    installEventFilter(&labelBaseline);
 }
 
 bool PelorixApplication::notify(QObject *receiver, QEvent *event)

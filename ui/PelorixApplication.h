@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LabelBaseline.h"
+
 #include <QApplication>
 
 class MessageBoxes;
@@ -14,4 +16,5 @@ public:
 
 private:
     MessageBoxes &boxes;
+    LabelBaseline labelBaseline;
 };

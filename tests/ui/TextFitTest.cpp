@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
@@ -31,51 +32,51 @@ int TextWidth(const QPushButton &button)
     return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
 }
 
-// The rows beyond its own that the letters of a one-line label reach: the
-// same label drawn taller by the same rows above and below, which puts its
-// line the same rows from its middle, top or bottom.
-int RowsCutOff(const QLabel &label)
+int InkRows(const QImage &image, QRgb paper)
 {
-    constexpr int Pad = 8;
-    const QRect contents = label.contentsRect();
-    int above = Pad;
-    if (label.alignment() & Qt::AlignTop)
-        above = 0;
-    else if (label.alignment() & Qt::AlignBottom)
-        above = 2 * Pad;
-    QLabel tall(label.text());
-    tall.setFont(label.font());
-    tall.setAlignment(label.alignment());
-    tall.setContentsMargins(0, 0, 0, 0);
-    tall.resize(contents.width(), contents.height() + 2 * Pad);
-    const QImage drawn = tall.grab().toImage();
-    const QRgb paper = drawn.pixel(0, 0);
-    int cut = 0;
-    for (int y = 0; y < drawn.height(); ++y) {
-        if (y >= above && y < above + contents.height())
-            continue;
-        for (int x = 0; x < drawn.width(); ++x)
-            if (drawn.pixel(x, y) != paper) {
-                ++cut;
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != paper) {
+                ++rows;
                 break;
             }
-    }
-    return cut;
+    return rows;
 }
 
-struct Found {
-    std::vector<std::string> wide;
-    // Letters reaching above or below their label.
-    std::vector<std::string> tall;
-};
+// The rows of letters a one-line label loses at its top or bottom: its text
+// drawn with room around it and nothing clipped, against the label as it
+// shows.
+int RowsCutOff(const QLabel &label)
+{
+    QLabel shown;
+    shown.setFont(label.font());
+    shown.setPalette(label.palette());
+    shown.setAlignment(label.alignment());
+    shown.setContentsMargins(label.contentsMargins());
+    shown.resize(label.size());
+    const QRgb paper = shown.grab().toImage().pixel(0, 0);
+    shown.setText(label.text());
+    const int drawn = InkRows(shown.grab().toImage(), paper);
+
+    constexpr int Pad = 8;
+    QImage room(label.width(), label.height() + 2 * Pad, QImage::Format_RGB32);
+    room.fill(paper);
+    QPainter painter(&room);
+    painter.setFont(label.font());
+    painter.setPen(label.palette().color(label.foregroundRole()));
+    painter.drawText(QRectF(label.contentsRect()).translated(0, Pad),
+                     static_cast<int>(label.alignment()) | Qt::TextDontClip, label.text());
+    painter.end();
+    return InkRows(room, paper) - drawn;
+}
 
 // Every text of the window wider than the place its control gives it or
 // taller than its label, and every control that runs out of its window or
 // into another control.
-Found CutOffs(QWidget &window)
+std::vector<std::string> CutOffs(QWidget &window)
 {
-    Found all;
-    std::vector<std::string> &found = all.wide;
+    std::vector<std::string> found;
     const auto check = [&](const QWidget &control, const QString &text, int need, int have) {
         if (need > have)
             found.push_back(Named(control) + " \"" + text.toStdString() + "\" needs " + std::to_string(need) +
@@ -87,7 +88,7 @@ Found CutOffs(QWidget &window)
               label->contentsRect().width());
         if (!label->text().isEmpty() && !label->wordWrap()) {
             if (const int rows = RowsCutOff(*label); rows > 0)
-                all.tall.push_back(Named(*label) + " \"" + label->text().toStdString() + "\" loses " +
+                found.push_back(Named(*label) + " \"" + label->text().toStdString() + "\" loses " +
                                 std::to_string(rows) + " rows above or below");
         }
     }
@@ -135,16 +136,7 @@ Found CutOffs(QWidget &window)
                 other->geometry().intersects(control->geometry()))
                 found.push_back(Named(*control) + " runs into " + Named(*other));
     }
-    return all;
-}
-
-// Japanese and Chinese come from Noto CJK, whose lines are taller than the
-// 13-pixel labels the windows were laid out with: some of their letters
-// lose a row or two at the bottom. Known and not yet mended, so told as a
-// skip rather than passed over; every other language must fit both ways.
-bool TallLettersKnownToBeCut(Language language)
-{
-    return language == Language::Japanese || language == Language::SimplifiedChinese;
+    return found;
 }
 
 class TextFit : public WindowTour, public ::testing::WithParamInterface<Language> {
@@ -160,18 +152,10 @@ protected:
 
 TEST_P(TextFit, EveryTextFitsItsControl)
 {
-    std::vector<std::string> knownTall;
     Tour([&](const char *stop) {
         for (QWidget *window : Windows()) {
-            const Found found = CutOffs(*window);
-            for (const std::string &cutOff : found.wide)
+            for (const std::string &cutOff : CutOffs(*window))
                 ADD_FAILURE() << stop << ": " << cutOff;
-            for (const std::string &cutOff : found.tall) {
-                if (TallLettersKnownToBeCut(GetParam()))
-                    knownTall.push_back(std::string(stop) + ": " + cutOff);
-                else
-                    ADD_FAILURE() << stop << ": " << cutOff;
-            }
         }
         // The board starts right of the controls' column.
         for (const QWidget *control : form->findChildren<QWidget *>()) {
@@ -180,12 +164,6 @@ TEST_P(TextFit, EveryTextFitsItsControl)
             }
         }
     });
-    if (!knownTall.empty() && !HasFailure()) {
-        std::string told;
-        for (const std::string &cutOff : knownTall)
-            told += "\n  " + cutOff;
-        GTEST_SKIP() << "fits across; letters known to be cut at the bottom:" << told;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(BuiltInLanguages()),
