@@ -71,13 +71,14 @@ protected:
         look("searching the par");
 
         // "Par: 123 (5 s, 2 cores)" once found, the par the first number in
-        // every language; a percentage does not read as one.
-        const auto shownPar = [&] {
-            static const QRegularExpression firstNumber(QStringLiteral("([0-9]+)"));
-            return firstNumber.match(analysis->LabelPar->text()).captured(1).toInt();
-        };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownPar() > 0; }, 30000)) << analysis->LabelPar->text().toStdString();
-        const int par = shownPar();
+        // every language. Until then the first number is the search's
+        // percentage, which a busy machine shows for longer.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !analysis->Searching() && !analysis->LabelPar->text().contains(QLatin1Char('%')); }, 30000))
+            << analysis->LabelPar->text().toStdString();
+        static const QRegularExpression firstNumber(QStringLiteral("([0-9]+)"));
+        const int par = firstNumber.match(analysis->LabelPar->text()).captured(1).toInt();
+        ASSERT_GT(par, 0) << analysis->LabelPar->text().toStdString();
         form->Game.CurX = -1;
         form->FormMouseMove(BoardLeft + 1, BoardTop + 1);
         look("par found, pointer on the board");
