@@ -6,9 +6,5 @@ set -euo pipefail
 # shellcheck source=../support/a11y-session.sh
 source "$(dirname "$0")/../support/a11y-session.sh"
 
-make_work "$1"
-printf '[BoardSetup]\r\nWidth=5\r\nHeight=4\r\nColors=3\r\n' > "$work/pelorix.INI"
-
-start_a11y_session 1280x1024
-set_screen_reader_enabled
+start_reader_session "$1"
 "$Python" "$(dirname "$0")/play-by-tree.py" "$work/pelorix" "$work/pelorix.INI" 7

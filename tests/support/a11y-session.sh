@@ -65,3 +65,12 @@ set_screen_reader_enabled() {
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled "<true>" >/dev/null
 }
+
+# What both tests play: the program in a work folder of its own with a
+# stored 5 x 4 x 3 layout, in a session whose screen reader has started.
+start_reader_session() { # PATH-TO-PELORIX
+  make_work "$1"
+  printf '[BoardSetup]\r\nWidth=5\r\nHeight=4\r\nColors=3\r\n' >"$work/pelorix.INI"
+  start_a11y_session 1280x1024
+  set_screen_reader_enabled
+}
