@@ -11,6 +11,7 @@
 #include "ScreenReader.h"
 #include "SessionEnd.h"
 #include "SettingsLocation.h"
+#include "SettingsReadAhead.h"
 #include "StandardStreams.h"
 #include "UnitMain.h"
 
@@ -25,8 +26,12 @@ int main(int argc, char *argv[])
 {
     ConnectStandardStreams();
     const Language desktopLanguage = LanguageFor(QLocale());
-    if (const auto status = AnswerBeforeQt(ParseCommandLine(ArgumentsOf(argc, argv), desktopLanguage)))
+    const CommandLine early = ParseCommandLine(ArgumentsOf(argc, argv), desktopLanguage);
+    if (const auto status = AnswerBeforeQt(early))
         return *status;
+    // A long history's first keys are read on another core while Qt starts.
+    ReadSettingsKeysAhead(early.SettingsFile ? *early.SettingsFile
+                                             : SettingsFilesForThisProcess(ThisExecutablePath()).Read);
     QtMessageBoxes boxes;
     PelorixApplication application(argc, argv, boxes);
     // Read again now that Qt has taken its own options out.

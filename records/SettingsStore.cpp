@@ -5,6 +5,7 @@
 #include "IntConversion.h"
 #include "SettingsFolder.h"
 #include "SettingsLock.h"
+#include "SettingsReadAhead.h"
 #include "SectionKeys.h"
 #include "SettingsRewrite.h"
 #include "SettingsSplice.h"
@@ -22,10 +23,6 @@ namespace {
 
 // Five key lines as this program writes them, with the shortest values.
 constexpr std::size_t ShortestRecordBytes = 60;
-
-// Files from this size on, some 360,000 games, are read while the window
-// is already shown.
-constexpr std::uint64_t LongHistoryBytes = std::uint64_t{32} << 20;
 
 // A save that finds the file changed under it while reading it starts over;
 // a file that keeps changing is not written.
@@ -169,9 +166,11 @@ LoadedSettings SettingsStore::Load()
 
     // Far longer histories are read on a thread of their own, and the window
     // does not wait for them: only the few keys it needs are read now, from
-    // the lines that open sections and the lines of those sections.
+    // the lines that open sections and the lines of those sections, or
+    // taken from the reading that began as the program started.
     std::vector<std::optional<std::string>> values;
-    ReadSectionKeys(FilePieces(files_.Read), SaverValues{}.Keys(), values);
+    if (!TakeSettingsKeysReadAhead(files_.Read, values))
+        ReadSectionKeys(FilePieces(files_.Read), SaverValues{}.Keys(), values);
     TakeValues(values, settings.Board, settings.Options);
     const auto arrival = std::make_shared<std::promise<Arrival>>();
     arrival_ = arrival->get_future();
