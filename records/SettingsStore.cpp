@@ -135,8 +135,8 @@ SettingsStore::Reading SettingsStore::ReadAll(const SettingsFiles &files)
     SettingsSurvey survey;
     if (SurveySettings(FilePieces(files.Read), after.Size, keys, survey) == FileReadStatus::Read) {
         TakeValues(survey.Values, read.Board, read.Options);
-        read.Records.reserve(survey.Records.size());
-        for (std::size_t i = 0; i < survey.Records.size(); ++i)
+        read.Records.reserve(survey.Count());
+        for (std::size_t i = 0; i < survey.Count(); ++i)
             read.Records.push_back(std::make_unique<t_HS>(survey.Record(i)));
     }
     return read;
@@ -231,19 +231,23 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
 
     // The file is read through a small buffer, once to learn its records
     // and where new keys go, once to find the keys this save replaces, and
-    // once more while the new file is written; only its records are held.
+    // once more while the new file is written. Of its records, only those
+    // the list does not hold alike are kept: the ones that the comparisons
+    // below may find changed, and any beyond them.
     const PieceSource source = FilePieces(files_.Write);
+    const auto compared = std::span<const std::unique_ptr<t_HS>>(
+        highScores.begin(), highScores.begin() + static_cast<std::ptrdiff_t>(std::max(saved_, moving_)));
     SettingsSurvey survey;
     bool written = false;
     std::size_t kept = saved_; // records of the list, from the front, the file holds
     for (int attempt = 1;; ++attempt) {
         const FileStamp stamp = StampOf(files_.Write);
-        if (SurveySettings(source, stamp.Size, keys, survey) == FileReadStatus::Unreadable)
+        if (SurveySettings(source, stamp.Size, keys, survey, compared) == FileReadStatus::Unreadable)
             throw SettingsWriteError(WriteErrorText(files_.Write), "the file cannot be read");
         // Another copy that read the same old file may have moved its records
         // here already; they are not added a second time.
         kept = saved_;
-        if (moving_ > 0 && survey.Records.size() >= moving_) {
+        if (moving_ > 0 && survey.Count() >= moving_) {
             bool same = true;
             for (std::size_t i = 0; i < moving_ && same; ++i)
                 same = survey.Same(i, *highScores[i]);
@@ -273,7 +277,7 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
     // The file's records as they are now, then this copy's new games; records
     // the list already holds keep their place in memory, and the list is
     // changed where it stands, so a long one is not copied.
-    const std::size_t fileRecords = survey.Records.size();
+    const std::size_t fileRecords = survey.Count();
     SaveResult result{written, fileRecords < saved_};
     for (std::size_t i = 0; i < std::min(fileRecords, saved_); ++i) {
         if (!survey.Same(i, *highScores[i])) {
