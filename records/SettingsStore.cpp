@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 #include "IniLines.h"
 #include "IntConversion.h"
+#include "LongHistoryTurn.h"
 #include "SettingsFolder.h"
 #include "SettingsLock.h"
 #include "SettingsReadAhead.h"
@@ -175,6 +176,7 @@ LoadedSettings SettingsStore::Load()
     const auto arrival = std::make_shared<std::promise<Arrival>>();
     arrival_ = arrival->get_future();
     settings.HighScores = HighScoreList(std::async(std::launch::async, [files = files_, arrival] {
+        AwaitLongHistoryTurn();
         Reading read = ReadAll(files);
         arrival->set_value({read.Records.size(), std::move(read.Remembered)});
         return std::move(read.Records);
