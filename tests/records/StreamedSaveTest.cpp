@@ -271,8 +271,9 @@ void ReadsAsHeldRecords(const SettingsSurvey &checked, const std::string &text, 
     ASSERT_EQ(checked.Count(), all.Count()) << name;
     for (std::size_t i = 0; i < all.Count(); ++i) {
         EXPECT_EQ(checked.Record(i), all.Record(i)) << name << " record " << i;
-        if (i < known.size())
+        if (i < known.size()) {
             EXPECT_EQ(checked.Same(i, *known[i]), all.Same(i, *known[i])) << name << " record " << i;
+        }
     }
     EXPECT_EQ(checked.Values, all.Values) << name;
 }
