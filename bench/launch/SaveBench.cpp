@@ -4,7 +4,9 @@
 // read through before each launch so that it is in the page cache. Start runs
 // from the launch to the main window's first drawing; exit from the close
 // request, whose save writes when the file needs it, to the end of the
-// process; peak memory is the process's largest resident size.
+// process; peak memory is the process's largest resident size. A start is
+// set against the start with no games of the same round, and the median of
+// those differences given, so that a busy spell of the machine weighs on both.
 //
 // Usage: save_bench [--runs N] [--program PELORIX] [--against OTHER] [--huge]
 //                   [--only TEXT]
@@ -186,6 +188,15 @@ double MedianOf(const std::vector<Run> &runs, Field field)
     return Median(values);
 }
 
+// Of each round, how much later the window appeared than with no games.
+double MedianAbove(const std::vector<Run> &runs, const std::vector<Run> &noGames)
+{
+    std::vector<double> differences;
+    for (std::size_t round = 0; round < runs.size(); ++round)
+        differences.push_back(runs[round].StartMs - noGames[round].StartMs);
+    return Median(differences);
+}
+
 // The lowest and highest of the launches, as "low-high".
 template <typename Field>
 std::string RangeOf(const std::vector<Run> &runs, Field field)
@@ -274,12 +285,12 @@ int main(int argc, char *argv[])
         }
 
         std::printf("\nmedians of %d launches, with the lowest and highest | start: launch to the main window "
-                    "painted | exit: close request, with its save, to the end of the process\n",
+                    "painted; + ms vs none: against no games in the same round | exit: close request, with its "
+                    "save, to the end of the process\n",
                     runs);
         const Subject &noGames =
             *std::find_if(subjects.begin(), subjects.end(), [](const Subject &s) { return s.Name == NoGames; });
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            const double noneStart = MedianOf(noGames.Runs[p], &Run::StartMs);
             const double nonePeak = MedianOf(noGames.Runs[p], &Run::PeakMb);
             std::printf("\n%s\n%-38s %9s %9s %12s %11s %9s %11s %9s %14s\n", programs[p].c_str(), "settings file",
                         "file MB", "start ms", "+ms vs none", "start range", "exit ms", "exit range", "peak MB",
@@ -295,7 +306,7 @@ int main(int argc, char *argv[])
                 if (fileMb > 0.5)
                     std::snprintf(ratio, sizeof ratio, "%.2f", (peak - nonePeak) / (fileMb * 1e6 / (1 << 20)));
                 std::printf("%-38s %9.1f %9.1f %+12.1f %11s %9.1f %11s %9.1f %14s\n", subject.Name.c_str(), fileMb,
-                            start, start - noneStart, RangeOf(runsOf, &Run::StartMs).c_str(),
+                            start, MedianAbove(runsOf, noGames.Runs[p]), RangeOf(runsOf, &Run::StartMs).c_str(),
                             MedianOf(runsOf, &Run::ExitMs), RangeOf(runsOf, &Run::ExitMs).c_str(), peak, ratio);
             }
         }
