@@ -4,6 +4,7 @@
 #include "CompanionWindows.h"
 #include "DesktopFonts.h"
 #include "Language.h"
+#include "LongHistoryTurn.h"
 #include "FirstPaint.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
@@ -11,6 +12,7 @@
 #include "ScreenReader.h"
 #include "SessionEnd.h"
 #include "SettingsLocation.h"
+#include "SettingsReadAhead.h"
 #include "StandardStreams.h"
 #include "UnitMain.h"
 
@@ -25,8 +27,14 @@ int main(int argc, char *argv[])
 {
     ConnectStandardStreams();
     const Language desktopLanguage = LanguageFor(QLocale());
-    if (const auto status = AnswerBeforeQt(ParseCommandLine(ArgumentsOf(argc, argv), desktopLanguage)))
+    const CommandLine early = ParseCommandLine(ArgumentsOf(argc, argv), desktopLanguage);
+    if (const auto status = AnswerBeforeQt(early))
         return *status;
+    // A long history's first keys are read on another core while Qt starts,
+    // and the history itself once the window is drawn.
+    ReadSettingsKeysAhead(early.SettingsFile ? *early.SettingsFile
+                                             : SettingsFilesForThisProcess(ThisExecutablePath()).Read);
+    HoldLongHistories();
     QtMessageBoxes boxes;
     PelorixApplication application(argc, argv, boxes);
     // Read again now that Qt has taken its own options out.
@@ -55,6 +63,7 @@ int main(int argc, char *argv[])
     BoardAccessible::Install();
     std::unique_ptr<ScreenReaderWatch> screenReader;
     AfterFirstPaint(*FormMain, [&screenReader] {
+        OpenLongHistories();
         screenReader = std::make_unique<ScreenReaderWatch>([](bool on) { FormMain->ScreenReaderRunning(on); });
     });
     FormMain->show();

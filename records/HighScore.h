@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LongHistoryTurn.h"
+
 #include <cstddef>
 #include <future>
 #include <iterator>
@@ -79,6 +81,7 @@ private:
     Records &Settled() const
     {
         if (arriving_.valid()) {
+            OpenLongHistories();
             Records arrived = arriving_.get();
             arrived.insert(arrived.end(), std::make_move_iterator(records_.begin()),
                            std::make_move_iterator(records_.end()));

@@ -53,3 +53,7 @@ const SettingsProbe &ThisProcessProbe();
 // The rule of this system for this process: its environment or the system's
 // folders, and its view of the file system.
 SettingsFiles SettingsFilesForThisProcess(const std::string &executablePath);
+
+// This program's executable as the system names it, asked before any toolkit
+// is up; empty when the system cannot say.
+std::string ThisExecutablePath();

@@ -1,6 +1,8 @@
 #include "SettingsLocation.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -18,4 +20,11 @@ SettingsFiles SettingsFilesForThisProcess(const std::string &executablePath)
 {
     return SettingsFilesFor(executablePath, {FromEnvironment("XDG_CONFIG_HOME"), FromEnvironment("HOME")},
                             ThisProcessProbe());
+}
+
+std::string ThisExecutablePath()
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::canonical("/proc/self/exe", error);
+    return error ? std::string() : path.string();
 }

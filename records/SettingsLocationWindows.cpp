@@ -36,3 +36,21 @@ SettingsFiles SettingsFilesForThisProcess(const std::string &executablePath)
             folders.ProgramFiles.push_back(*folder);
     return WindowsSettingsFilesFor(executablePath, folders, ThisProcessProbe());
 }
+
+std::string ThisExecutablePath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    std::string name = Utf8FromWide(path);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}

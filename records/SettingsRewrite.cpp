@@ -93,7 +93,7 @@ SettingsRewrite::SettingsRewrite(std::span<const SaverKey> keys, const SettingsS
     survey_(survey),
     keys_(keys),
     records_(newRecords),
-    firstIndex_(survey.Records.size()),
+    firstIndex_(survey.Count()),
     recordsSection_(survey.SectionOf(RecordsSection))
 {
     // A key written only into a section the file has also goes into one this

@@ -3,8 +3,10 @@
 #include "FileBytes.h"
 #include "IniLines.h"
 #include "IntConversion.h"
+#include "LongHistoryTurn.h"
 #include "SettingsFolder.h"
 #include "SettingsLock.h"
+#include "SettingsReadAhead.h"
 #include "SectionKeys.h"
 #include "SettingsRewrite.h"
 #include "SettingsSplice.h"
@@ -22,10 +24,6 @@ namespace {
 
 // Five key lines as this program writes them, with the shortest values.
 constexpr std::size_t ShortestRecordBytes = 60;
-
-// Files from this size on, some 360,000 games, are read while the window
-// is already shown.
-constexpr std::uint64_t LongHistoryBytes = std::uint64_t{32} << 20;
 
 // A save that finds the file changed under it while reading it starts over;
 // a file that keeps changing is not written.
@@ -138,8 +136,8 @@ SettingsStore::Reading SettingsStore::ReadAll(const SettingsFiles &files)
     SettingsSurvey survey;
     if (SurveySettings(FilePieces(files.Read), after.Size, keys, survey) == FileReadStatus::Read) {
         TakeValues(survey.Values, read.Board, read.Options);
-        read.Records.reserve(survey.Records.size());
-        for (std::size_t i = 0; i < survey.Records.size(); ++i)
+        read.Records.reserve(survey.Count());
+        for (std::size_t i = 0; i < survey.Count(); ++i)
             read.Records.push_back(std::make_unique<t_HS>(survey.Record(i)));
     }
     return read;
@@ -169,13 +167,16 @@ LoadedSettings SettingsStore::Load()
 
     // Far longer histories are read on a thread of their own, and the window
     // does not wait for them: only the few keys it needs are read now, from
-    // the lines that open sections and the lines of those sections.
+    // the lines that open sections and the lines of those sections, or
+    // taken from the reading that began as the program started.
     std::vector<std::optional<std::string>> values;
-    ReadSectionKeys(FilePieces(files_.Read), SaverValues{}.Keys(), values);
+    if (!TakeSettingsKeysReadAhead(files_.Read, values))
+        ReadSectionKeys(FilePieces(files_.Read), SaverValues{}.Keys(), values);
     TakeValues(values, settings.Board, settings.Options);
     const auto arrival = std::make_shared<std::promise<Arrival>>();
     arrival_ = arrival->get_future();
     settings.HighScores = HighScoreList(std::async(std::launch::async, [files = files_, arrival] {
+        AwaitLongHistoryTurn();
         Reading read = ReadAll(files);
         arrival->set_value({read.Records.size(), std::move(read.Remembered)});
         return std::move(read.Records);
@@ -232,19 +233,23 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
 
     // The file is read through a small buffer, once to learn its records
     // and where new keys go, once to find the keys this save replaces, and
-    // once more while the new file is written; only its records are held.
+    // once more while the new file is written. Of its records, only those
+    // the list does not hold alike are kept: the ones that the comparisons
+    // below may find changed, and any beyond them.
     const PieceSource source = FilePieces(files_.Write);
+    const auto compared = std::span<const std::unique_ptr<t_HS>>(
+        highScores.begin(), highScores.begin() + static_cast<std::ptrdiff_t>(std::max(saved_, moving_)));
     SettingsSurvey survey;
     bool written = false;
     std::size_t kept = saved_; // records of the list, from the front, the file holds
     for (int attempt = 1;; ++attempt) {
         const FileStamp stamp = StampOf(files_.Write);
-        if (SurveySettings(source, stamp.Size, keys, survey) == FileReadStatus::Unreadable)
+        if (SurveySettings(source, stamp.Size, keys, survey, compared) == FileReadStatus::Unreadable)
             throw SettingsWriteError(WriteErrorText(files_.Write), "the file cannot be read");
         // Another copy that read the same old file may have moved its records
         // here already; they are not added a second time.
         kept = saved_;
-        if (moving_ > 0 && survey.Records.size() >= moving_) {
+        if (moving_ > 0 && survey.Count() >= moving_) {
             bool same = true;
             for (std::size_t i = 0; i < moving_ && same; ++i)
                 same = survey.Same(i, *highScores[i]);
@@ -274,7 +279,7 @@ SettingsStore::SaveResult SettingsStore::Save(const SaverValues &values, HighSco
     // The file's records as they are now, then this copy's new games; records
     // the list already holds keep their place in memory, and the list is
     // changed where it stands, so a long one is not copied.
-    const std::size_t fileRecords = survey.Records.size();
+    const std::size_t fileRecords = survey.Count();
     SaveResult result{written, fileRecords < saved_};
     for (std::size_t i = 0; i < std::min(fileRecords, saved_); ++i) {
         if (!survey.Same(i, *highScores[i])) {

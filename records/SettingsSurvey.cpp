@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <unordered_map>
 
@@ -37,14 +38,24 @@ private:
     std::vector<std::uint64_t> words_;
 };
 
+// A list in memory the records are checked against, and those of its
+// records whose values are held all the same.
+struct Comparison {
+    std::span<const std::unique_ptr<t_HS>> Known;
+    const RecordSet &Held;
+};
+
 class Surveyor {
 public:
     // limit: on a second pass, the number of records, known from the first.
     Surveyor(std::span<const SaverKey> keys, SettingsSurvey &survey, std::uint64_t sizeHint,
-             std::optional<std::uint64_t> limit) :
+             std::optional<std::uint64_t> limit, const Comparison &comparison) :
         keys_(keys), survey_(survey), limit_(limit)
     {
         survey_ = {};
+        survey_.Known = comparison.Known;
+        survey_.Held = comparison.Held;
+        survey_.HeldRecords.resize(survey_.Held.Size());
         for (const SaverKey &key : keys) {
             const bool known = std::any_of(survey_.Sections.begin(), survey_.Sections.end(),
                                            [&key](const auto &s) { return s.Name == key.Section; });
@@ -57,6 +68,8 @@ public:
         maxIndex_ = limit ? *limit : sizeHint / ShortestDimsLine + 1;
         if (limit)
             Grow(static_cast<std::size_t>(*limit));
+        else
+            Grow(static_cast<std::size_t>(std::min<std::uint64_t>(Known().size(), maxIndex_)));
     }
 
     void Line(const IniLine &line)
@@ -106,7 +119,11 @@ public:
         const std::uint64_t count = Count();
         if (skippedFrom_ < count)
             return false;
-        survey_.Records.resize(static_cast<std::size_t>(count));
+        survey_.Compared = static_cast<std::size_t>(std::min<std::uint64_t>(count, Known().size()));
+        survey_.Records.resize(static_cast<std::size_t>(count - survey_.Compared));
+        for (std::size_t i = 0; i < survey_.Compared; ++i)
+            if (Differs(i))
+                differs_.Add(i);
         seen_ = {};
         survey_.Dims.resize(dimsTexts_.size());
         for (auto &[text, number] : dimsTexts_)
@@ -122,8 +139,30 @@ public:
         return count;
     }
 
+    // After Finish: the records compared that the text holds otherwise.
+    RecordSet TakeDiffers() { return std::move(differs_); }
+
 private:
     static constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
+    // Beside the five keys' bits in seen_: the record read so far is not the
+    // one of its index in the list compared.
+    static constexpr std::uint8_t DiffersBit = 1u << 5;
+    static constexpr std::array Numbers{&SurveyedRecord::Points, &SurveyedRecord::BestMove, &SurveyedRecord::Moves,
+                                        &SurveyedRecord::Bonus};
+    static constexpr std::array KnownNumbers{&t_HS::Points, &t_HS::BestMove, &t_HS::Moves, &t_HS::Bonus};
+
+    std::span<const std::unique_ptr<t_HS>> Known() const { return survey_.Known; }
+
+    // Once every line is read; a key the text lacks reads as 0.
+    bool Differs(std::size_t i) const
+    {
+        if ((seen_[i] & DiffersBit) != 0)
+            return true;
+        for (std::size_t f = 1; f < RecordFields.size(); ++f)
+            if ((seen_[i] >> f & 1) == 0 && (*Known()[i]).*KnownNumbers[f - 1] != 0)
+                return true;
+        return false;
+    }
 
     void RecordLine(const IniLine &line)
     {
@@ -144,14 +183,24 @@ private:
         if ((seen_[i] >> key->Field & 1) != 0)
             return;
         seen_[i] |= static_cast<std::uint8_t>(1u << key->Field);
-        SurveyedRecord &record = survey_.Records[i];
-        if (key->Field == 0) {
-            record.Dims = DimsNumber(line.Value);
-            return;
+        SurveyedRecord *record = nullptr;
+        if (i < Known().size()) {
+            const t_HS &known = *Known()[i];
+            const bool same = key->Field == 0
+                                  ? line.Value == known.Dims
+                                  : StrToIntDef(line.Value, 0) == known.*KnownNumbers[key->Field - 1];
+            if (!same)
+                seen_[i] |= DiffersBit;
+            if (!survey_.Held.Has(i))
+                return;
+            record = &survey_.HeldRecords[survey_.Held.Rank(i)];
+        } else {
+            record = &survey_.Records[i - Known().size()];
         }
-        int SurveyedRecord::*const numbers[] = {&SurveyedRecord::Points, &SurveyedRecord::BestMove,
-                                                &SurveyedRecord::Moves, &SurveyedRecord::Bonus};
-        record.*numbers[key->Field - 1] = StrToIntDef(line.Value, 0);
+        if (key->Field == 0)
+            record->Dims = DimsNumber(line.Value);
+        else
+            record->*Numbers[key->Field - 1] = StrToIntDef(line.Value, 0);
     }
 
     // Makes room for the record of that index as long as the indices come
@@ -170,7 +219,7 @@ private:
 
     void Grow(std::size_t count)
     {
-        survey_.Records.resize(count);
+        survey_.Records.resize(count > Known().size() ? count - Known().size() : 0);
         seen_.resize(count);
     }
 
@@ -196,14 +245,16 @@ private:
     std::vector<std::uint8_t> seen_;
     std::uint64_t skippedFrom_ = std::numeric_limits<std::uint64_t>::max();
     std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> dimsTexts_;
+    RecordSet differs_;
 };
 
-// Sets secondPass to the number of records when a second pass must gather them.
+// Sets secondPass to the number of records when a second pass must gather
+// them, and differs to the records compared that the text holds otherwise.
 FileReadStatus OnePass(const PieceSource &source, std::span<const SaverKey> keys, SettingsSurvey &survey,
-                       std::uint64_t sizeHint, std::optional<std::uint64_t> limit,
-                       std::optional<std::uint64_t> &secondPass)
+                       std::uint64_t sizeHint, std::optional<std::uint64_t> limit, const Comparison &comparison,
+                       std::optional<std::uint64_t> &secondPass, RecordSet &differs)
 {
-    Surveyor surveyor(keys, survey, sizeHint, limit);
+    Surveyor surveyor(keys, survey, sizeHint, limit, comparison);
     IniLineStream lines([&surveyor](const IniLine &line) { surveyor.Line(line); });
     const FileReadStatus status = source([&lines](std::string_view piece) {
         lines.Feed(piece);
@@ -213,8 +264,57 @@ FileReadStatus OnePass(const PieceSource &source, std::span<const SaverKey> keys
     secondPass.reset();
     if (!surveyor.Finish())
         secondPass = surveyor.Count();
+    differs = surveyor.TakeDiffers();
     return status;
 }
+
+FileReadStatus Passes(const PieceSource &source, std::uint64_t sizeHint, std::span<const SaverKey> keys,
+                      SettingsSurvey &survey, const Comparison &comparison, RecordSet &differs)
+{
+    for (;;) {
+        std::optional<std::uint64_t> secondPass;
+        const FileReadStatus status =
+            OnePass(source, keys, survey, sizeHint, std::nullopt, comparison, secondPass, differs);
+        if (status != FileReadStatus::Read)
+            return status;
+        // A text that grew past the size the bound was drawn from is read
+        // again with the right one.
+        if (survey.Size > sizeHint) {
+            sizeHint = survey.Size;
+            continue;
+        }
+        if (!secondPass)
+            return status;
+        const std::uint64_t count = *secondPass;
+        return OnePass(source, keys, survey, sizeHint, count, comparison, secondPass, differs);
+    }
+}
+
+}
+
+void RecordSet::Add(std::uint64_t index)
+{
+    const auto word = static_cast<std::size_t>(index / 64);
+    while (below_.size() <= word)
+        below_.push_back(size_);
+    words_.resize(below_.size());
+    words_[word] |= std::uint64_t{1} << (index % 64);
+    ++size_;
+}
+
+std::size_t RecordSet::Rank(std::uint64_t index) const
+{
+    const auto word = static_cast<std::size_t>(index / 64);
+    const std::uint64_t lower = (std::uint64_t{1} << (index % 64)) - 1;
+    return below_[word] + static_cast<std::size_t>(std::popcount(words_[word] & lower));
+}
+
+bool RecordSet::Contains(const RecordSet &other) const
+{
+    for (std::size_t w = 0; w < other.words_.size(); ++w)
+        if ((other.words_[w] & ~(w < words_.size() ? words_[w] : 0)) != 0)
+            return false;
+    return true;
 }
 
 PieceSource FilePieces(const std::string &path)
@@ -232,13 +332,17 @@ std::size_t SettingsSurvey::SectionOf(std::string_view name) const
 
 t_HS SettingsSurvey::Record(std::size_t i) const
 {
-    const SurveyedRecord &r = Records[i];
+    if (i < Compared && !Held.Has(i))
+        return *Known[i];
+    const SurveyedRecord &r = i < Compared ? HeldRecords[Held.Rank(i)] : Records[i - Compared];
     return {Dims[r.Dims], r.Points, r.BestMove, r.Moves, r.Bonus};
 }
 
 bool SettingsSurvey::Same(std::size_t i, const t_HS &record) const
 {
-    const SurveyedRecord &r = Records[i];
+    if (i < Compared && !Held.Has(i))
+        return *Known[i] == record;
+    const SurveyedRecord &r = i < Compared ? HeldRecords[Held.Rank(i)] : Records[i - Compared];
     return record.Points == r.Points && record.BestMove == r.BestMove && record.Moves == r.Moves &&
            record.Bonus == r.Bonus && record.Dims == Dims[r.Dims];
 }
@@ -265,22 +369,22 @@ std::optional<RecordKey> RecordKeyOf(std::string_view name)
 }
 
 FileReadStatus SurveySettings(const PieceSource &source, std::uint64_t sizeHint, std::span<const SaverKey> keys,
-                              SettingsSurvey &survey)
+                              SettingsSurvey &survey, std::span<const std::unique_ptr<t_HS>> known)
 {
+    RecordSet held;
     for (;;) {
-        std::optional<std::uint64_t> secondPass;
-        const FileReadStatus status = OnePass(source, keys, survey, sizeHint, std::nullopt, secondPass);
-        if (status != FileReadStatus::Read)
+        RecordSet differs;
+        const FileReadStatus status = Passes(source, sizeHint, keys, survey, {known, held}, differs);
+        if (status != FileReadStatus::Read || survey.Held.Contains(differs))
             return status;
-        // A text that grew past the size the bound was drawn from is read
-        // again with the right one.
-        if (survey.Size > sizeHint) {
-            sizeHint = survey.Size;
-            continue;
+        // The records that differ are read again to be held; should others
+        // differ by then, the text changed meanwhile, and it is read once
+        // more holding every record.
+        if (held.Size() == 0) {
+            held = std::move(differs);
+        } else {
+            held = {};
+            known = {};
         }
-        if (!secondPass)
-            return status;
-        const std::uint64_t count = *secondPass;
-        return OnePass(source, keys, survey, sizeHint, count, secondPass);
     }
 }

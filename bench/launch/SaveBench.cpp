@@ -4,12 +4,17 @@
 // read through before each launch so that it is in the page cache. Start runs
 // from the launch to the main window's first drawing; exit from the close
 // request, whose save writes when the file needs it, to the end of the
-// process; peak memory is the process's largest resident size.
+// process; peak memory is the process's largest resident size. A start is
+// set against the start with no games of the same round, and the median of
+// those differences given, so that a busy spell of the machine weighs on both.
 //
 // Usage: save_bench [--runs N] [--program PELORIX] [--against OTHER] [--huge]
+//                   [--only TEXT]
 // inside an X server with the DAMAGE extension (scripts/bench starts Xvfb).
 // --against takes turns with another build of the program, an older one say,
-// and reports both; --huge adds the files of hundreds of megabytes.
+// and reports both; --huge adds the files of hundreds of megabytes; --only
+// keeps the files whose name holds TEXT, and the file with no games that the
+// others are counted against.
 #include "ScreenWatch.h"
 
 #include <algorithm>
@@ -67,6 +72,8 @@ Maker History(int games, const std::string &board, bool allKeys = true)
         WriteRecordLines(out, games, allKeys);
     };
 }
+
+const std::string NoGames = "no games";
 
 const std::string Board = "[BoardSetup]\r\nWidth=15\r\nHeight=15\r\nColors=4\r\n";
 
@@ -181,6 +188,26 @@ double MedianOf(const std::vector<Run> &runs, Field field)
     return Median(values);
 }
 
+// Of each round, how much later the window appeared than with no games.
+double MedianAbove(const std::vector<Run> &runs, const std::vector<Run> &noGames)
+{
+    std::vector<double> differences;
+    for (std::size_t round = 0; round < runs.size(); ++round)
+        differences.push_back(runs[round].StartMs - noGames[round].StartMs);
+    return Median(differences);
+}
+
+// The lowest and highest of the launches, as "low-high".
+template <typename Field>
+std::string RangeOf(const std::vector<Run> &runs, Field field)
+{
+    const auto [low, high] = std::minmax_element(runs.begin(), runs.end(),
+                                                 [field](const Run &a, const Run &b) { return a.*field < b.*field; });
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f-%.0f", (*low).*field, (*high).*field);
+    return text;
+}
+
 }
 
 int main(int argc, char *argv[])
@@ -188,6 +215,7 @@ int main(int argc, char *argv[])
     const fs::path here = fs::canonical("/proc/self/exe").parent_path();
     int runs = 5;
     bool huge = false;
+    std::string only;
     std::vector<std::string> programs{(here / "pelorix").string()};
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -199,8 +227,10 @@ int main(int argc, char *argv[])
             programs.front() = fs::absolute(argv[++i]).string();
         } else if (option == "--against" && i + 1 < argc) {
             programs.push_back(fs::absolute(argv[++i]).string());
+        } else if (option == "--only" && i + 1 < argc) {
+            only = argv[++i];
         } else {
-            std::cerr << "usage: save_bench [--runs N] [--program PELORIX] [--against OTHER] [--huge]\n";
+            std::cerr << "usage: save_bench [--runs N] [--program PELORIX] [--against OTHER] [--huge] [--only TEXT]\n";
             return 2;
         }
     }
@@ -216,7 +246,7 @@ int main(int argc, char *argv[])
 
         std::vector<std::pair<std::string, Maker>> cases{
             {"no file", nullptr},
-            {"no games", History(0, Board)},
+            {NoGames, History(0, Board)},
             {"100,000 games, nothing to save", History(100'000, Board)},
             {"100,000, board changed: splice",
              History(100'000, "[BoardSetup]\r\nWidth=9\r\nHeight=15\r\nColors=4\r\n")},
@@ -228,6 +258,9 @@ int main(int argc, char *argv[])
             cases.push_back({"3,000,000 Dims and Points", History(3'000'000, Board, false)});
             cases.push_back({"80 MB in one line", OneLine(80'000'000)});
         }
+        std::erase_if(cases, [&only](const auto &subject) {
+            return subject.first != NoGames && subject.first.find(only) == std::string::npos;
+        });
         std::vector<Subject> subjects;
         for (auto &[name, make] : cases) {
             std::string fixture;
@@ -251,14 +284,17 @@ int main(int argc, char *argv[])
             }
         }
 
-        std::printf("\nmedians of %d launches | start: launch to the main window painted | exit: close request, "
-                    "with its save, to the end of the process\n",
+        std::printf("\nmedians of %d launches, with the lowest and highest | start: launch to the main window "
+                    "painted; + ms vs none: against no games in the same round | exit: close request, with its "
+                    "save, to the end of the process\n",
                     runs);
+        const Subject &noGames =
+            *std::find_if(subjects.begin(), subjects.end(), [](const Subject &s) { return s.Name == NoGames; });
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            const double noneStart = MedianOf(subjects[1].Runs[p], &Run::StartMs);
-            const double nonePeak = MedianOf(subjects[1].Runs[p], &Run::PeakMb);
-            std::printf("\n%s\n%-38s %9s %9s %12s %9s %9s %14s\n", programs[p].c_str(), "settings file", "file MB",
-                        "start ms", "+ms vs none", "exit ms", "peak MB", "+MB / file MB");
+            const double nonePeak = MedianOf(noGames.Runs[p], &Run::PeakMb);
+            std::printf("\n%s\n%-38s %9s %9s %12s %11s %9s %11s %9s %14s\n", programs[p].c_str(), "settings file",
+                        "file MB", "start ms", "+ms vs none", "start range", "exit ms", "exit range", "peak MB",
+                        "+MB / file MB");
             for (const Subject &subject : subjects) {
                 const std::vector<Run> &runsOf = subject.Runs[p];
                 const double fileMb =
@@ -269,8 +305,9 @@ int main(int argc, char *argv[])
                 // The peak is in MiB, as the system counts it.
                 if (fileMb > 0.5)
                     std::snprintf(ratio, sizeof ratio, "%.2f", (peak - nonePeak) / (fileMb * 1e6 / (1 << 20)));
-                std::printf("%-38s %9.1f %9.1f %+12.1f %9.1f %9.1f %14s\n", subject.Name.c_str(), fileMb, start,
-                            start - noneStart, MedianOf(runsOf, &Run::ExitMs), peak, ratio);
+                std::printf("%-38s %9.1f %9.1f %+12.1f %11s %9.1f %11s %9.1f %14s\n", subject.Name.c_str(), fileMb,
+                            start, MedianAbove(runsOf, noGames.Runs[p]), RangeOf(runsOf, &Run::StartMs).c_str(),
+                            MedianOf(runsOf, &Run::ExitMs), RangeOf(runsOf, &Run::ExitMs).c_str(), peak, ratio);
             }
         }
         fs::remove_all(folder);

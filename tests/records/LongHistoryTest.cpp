@@ -1,9 +1,11 @@
 // Guards files far beyond a real history and broken ones: the game starts with what they hold, and its saves keep every byte of them.
+#include "SettingsReadAhead.h"
 #include "SettingsStore.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -83,6 +85,58 @@ TEST(LongHistory, BrokenFilesKeepEveryByte)
         const LoadedSettings again = SettingsStore(path).Load();
         EXPECT_EQ(again.Board.Width, 7) << name;
         EXPECT_EQ(DimsOf(again.HighScores), std::vector<std::string>{"7x7x3"}) << name;
+    }
+}
+
+
+// The keys read ahead while the program starts up are taken only from the
+// file the load reads, as it is then; whatever happened to it between, the
+// load gives what the file holds.
+TEST(LongHistory, KeysReadAheadAreThoseOfTheFileAsLoaded)
+{
+    TempFolder folder;
+    const std::string path = folder / "pelorix.INI";
+    const std::string other = folder / "other.INI";
+    const std::string junk(33u << 20, ';');
+    const auto history = [&junk](int width, bool symbols) {
+        return "[BoardSetup]\r\nWidth=" + std::to_string(width) + "\r\n[HighScore]\r\nDims_0=???\r\n" + junk +
+               "\r\n[Options]\r\nSymbols=" + (symbols ? "1" : "0") + "\r\n";
+    };
+    struct Case {
+        const char *name;
+        std::function<void()> before; // the reading ahead and what follows it
+        int width;
+        bool symbols;
+    };
+    const Case cases[] = {
+        {"read ahead", [&] { WriteBytes(path, history(9, true)); ReadSettingsKeysAhead(path); }, 9, true},
+        {"rewritten after",
+         [&] {
+             WriteBytes(path, history(9, true));
+             ReadSettingsKeysAhead(path);
+             WriteBytes(path, history(10, false));
+         },
+         10, false},
+        {"another file read ahead",
+         [&] {
+             WriteBytes(other, history(9, true));
+             WriteBytes(path, history(11, false));
+             ReadSettingsKeysAhead(other);
+         },
+         11, false},
+        {"short when read ahead",
+         [&] {
+             WriteBytes(path, "[BoardSetup]\r\nWidth=5\r\n");
+             ReadSettingsKeysAhead(path);
+             WriteBytes(path, history(12, true));
+         },
+         12, true},
+    };
+    for (const Case &c : cases) {
+        c.before();
+        const LoadedSettings loaded = SettingsStore(path).Load();
+        EXPECT_EQ(loaded.Board.Width, c.width) << c.name;
+        EXPECT_EQ(loaded.Options.Symbols, c.symbols) << c.name;
     }
 }
 

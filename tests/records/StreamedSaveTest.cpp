@@ -260,4 +260,98 @@ TEST(StreamedSave, StoreWritesWhatTheDocumentWrote)
     }
 }
 
+
+// Reads the text as the survey that holds every record does: the records, and
+// whether each is the one of its index in known.
+void ReadsAsHeldRecords(const SettingsSurvey &checked, const std::string &text, const HighScoreList &known,
+                        const std::string &name)
+{
+    SettingsSurvey all;
+    ASSERT_EQ(SurveySettings(InPieces(text, 4096), text.size(), KeysOf(0), all), FileReadStatus::Read) << name;
+    ASSERT_EQ(checked.Count(), all.Count()) << name;
+    for (std::size_t i = 0; i < all.Count(); ++i) {
+        EXPECT_EQ(checked.Record(i), all.Record(i)) << name << " record " << i;
+        if (i < known.size()) {
+            EXPECT_EQ(checked.Same(i, *known[i]), all.Same(i, *known[i])) << name << " record " << i;
+        }
+    }
+    EXPECT_EQ(checked.Values, all.Values) << name;
+}
+
+// A save's survey checks the file's records against the list in memory and
+// holds only those that differ from it, whatever the list and the file hold.
+TEST(StreamedSave, RecordsCheckedAgainstTheListReadAsHeldOnes)
+{
+    std::mt19937 random(47);
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const Shape &shape : Shapes)
+        texts.emplace_back(shape.name, shape.text);
+    for (int seed = 0; seed < 1500; ++seed)
+        texts.emplace_back("text " + std::to_string(seed), seed % 2 ? EditedText(random) : RandomText(random));
+    const std::vector<SaverKey> keys = KeysOf(0);
+    for (const auto &[name, text] : texts) {
+        SettingsSurvey all;
+        ASSERT_EQ(SurveySettings(InPieces(text, 4096), text.size(), keys, all), FileReadStatus::Read) << name;
+        // The file's records, some of them changed in a key the file may
+        // lack, the list shorter or longer than the file.
+        HighScoreList known;
+        for (std::size_t i = 0; i < all.Count(); ++i) {
+            t_HS record = all.Record(i);
+            switch (random() % 8) {
+            case 0: record.Dims += 'x'; break;
+            case 1: record.Points += 1; break;
+            case 2: record.BestMove = 0; break;
+            case 3: record.Bonus = 7; break;
+            default: break;
+            }
+            known.push_back(std::make_unique<t_HS>(record));
+        }
+        if (random() % 3 == 0 && !known.empty())
+            known.resize(random() % known.size());
+        else if (random() % 2 == 0)
+            for (auto &game : NewGames(1 + random() % 3))
+                known.push_back(std::move(game));
+        SettingsSurvey checked;
+        ASSERT_EQ(SurveySettings(InPieces(text, 1 + random() % 64), text.size(), keys, checked,
+                                 std::span(known.begin(), known.end())),
+                  FileReadStatus::Read)
+            << name;
+        ReadsAsHeldRecords(checked, text, known, name);
+        if (HasFailure())
+            break;
+    }
+}
+
+// The records that differ from the list are read once more to be held; a
+// text that changed before that reading is read as it is then.
+TEST(StreamedSave, RecordsCheckedAgainstTheListOfAChangingText)
+{
+    const auto file = [](const char *first, const char *second) {
+        return "[HighScore]\r\nDims_0="s + first + "\r\nPoints_0=1\r\nDims_1=" + second +
+               "\r\nPoints_1=2\r\nDims_2=c\r\nPoints_2=3\r\nDims_3=???\r\n";
+    };
+    HighScoreList known;
+    for (const t_HS &record : {t_HS{"a", 1}, t_HS{"B", 2}, t_HS{"c", 3}})
+        known.push_back(std::make_unique<t_HS>(record));
+    const std::string before = file("a", "b");
+    const std::pair<const char *, std::string> laters[] = {
+        {"unchanged", before},
+        {"changed where the list differs", file("a", "bb")},
+        {"changed where the list does not differ", file("aa", "b")},
+        {"a record added", file("a", "b").replace(before.size() - 5, 3, "d\r\nDims_4=???")},
+    };
+    for (const auto &[name, later] : laters) {
+        int readings = 0;
+        const PieceSource source = [&, &later = later](const std::function<bool(std::string_view)> &take) {
+            take(readings++ == 0 ? before : later);
+            return FileReadStatus::Read;
+        };
+        SettingsSurvey checked;
+        ASSERT_EQ(SurveySettings(source, before.size(), KeysOf(0), checked, std::span(known.begin(), known.end())),
+                  FileReadStatus::Read);
+        EXPECT_GE(readings, 2) << name;
+        ReadsAsHeldRecords(checked, later, known, name);
+    }
+}
+
 }
