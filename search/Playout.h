@@ -22,6 +22,13 @@ struct HeldColors {
 // the others. A rank beyond the colours on the board means the last of them.
 HeldColors HeldColorsFor(const SearchBoard &board, int leadRank);
 
+// Lead and Second of the given ranks, ranked as above; a second rank equal to
+// the lead's, or beyond the colours on the board, holds no second colour.
+HeldColors HeldColorsFor(const SearchBoard &board, int leadRank, int secondRank);
+
+// The colours present on the board.
+int ColorsPresent(const SearchBoard &board);
+
 // Plays to the end at random, holding back the held colours. Appends the
 // moves and returns the points earned including the end bonus, or -1 when the
 // budget ran out first.
