@@ -93,10 +93,6 @@ int ChooseFromAllGroups(const SearchBoard &board, HeldColors held, SolverRandom 
     return count > 0 ? allowed[random.Below(count)] : groups.Groups[random.Below(groups.Count)].Cell;
 }
 
-}
-
-namespace {
-
 // The colours on the board, the most frequent first, the lower colour first on
 // a tie; returns how many there are.
 int ColorsByCount(const SearchBoard &board, std::array<int, MaxColors> &order)
@@ -110,20 +106,6 @@ int ColorsByCount(const SearchBoard &board, std::array<int, MaxColors> &order)
     return present;
 }
 
-}
-
-HeldColors HeldColorsFor(const SearchBoard &board, int leadRank)
-{
-    std::array<int, MaxColors> order{};
-    const int present = ColorsByCount(board, order);
-    HeldColors held;
-    if (present == 0)
-        return held;
-    held.Lead = order[std::min(leadRank, present - 1)];
-    for (int i = 0; i < present && held.Second < 0; ++i)
-        if (order[i] != held.Lead)
-            held.Second = order[i];
-    return held;
 }
 
 HeldColors HeldColorsFor(const SearchBoard &board, int leadRank, int secondRank)

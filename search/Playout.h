@@ -17,13 +17,10 @@ struct HeldColors {
     int Second = -1;
 };
 
-// Lead is the colour of the given rank by the number of its balls (0 the
-// most frequent, the lower colour first on a tie), Second the most frequent of
-// the others. A rank beyond the colours on the board means the last of them.
-HeldColors HeldColorsFor(const SearchBoard &board, int leadRank);
-
-// Lead and Second of the given ranks, ranked as above; a second rank equal to
-// the lead's, or beyond the colours on the board, holds no second colour.
+// Lead and Second are the colours of the given ranks by the number of their
+// balls (0 the most frequent, the lower colour first on a tie). A lead rank
+// beyond the colours on the board means the last of them; a second rank equal
+// to the lead's, or beyond the colours, holds no second colour.
 HeldColors HeldColorsFor(const SearchBoard &board, int leadRank, int secondRank);
 
 // The colours present on the board.

@@ -32,9 +32,12 @@ constexpr std::uint64_t RandomSeed = 0x5EED0F9E1041ull;
 // either order going to the first two threads.
 constexpr int PlanColors = 4;
 
+// A pair of held colours with its own random playouts and its own best line,
+// every line of which goes on to the thread's best.
 struct Plan {
     Plan(HeldColors held, std::uint64_t seed, BestLine &threadBest)
-        : Held(held), Random(seed), Best([&threadBest](const SearchLine &line) { threadBest.Offer(line.Score, line.Cells); })
+        : Held(held), Random(seed),
+          Best([&threadBest](const SearchLine &line) { threadBest.Offer(line.Score, line.Cells); })
     {
     }
 
@@ -43,7 +46,7 @@ struct Plan {
     BestLine Best;
 };
 
-// The held pairs, by lead and second rank: 01, 10, 02, 20, 03, 30, 12, 21 ...
+// The held pairs by the ranks of lead and second: 01, 10, 02, 20, 03, 30, 12 ...
 std::vector<HeldColors> HeldPairs(const SearchBoard &root)
 {
     const int colors = std::min(ColorsPresent(root), PlanColors);
@@ -80,12 +83,14 @@ bool BeamPasses(const SearchBoard &root, int thread, int threads, SearchBudget &
                 return true;
         }
         // The first of equals stays, so the choice is the same on every run.
-        std::stable_sort(plans.begin(), plans.end(), [](const std::unique_ptr<Plan> &a, const std::unique_ptr<Plan> &b) {
-            return a->Best.Get().Score > b->Best.Get().Score;
-        });
+        std::stable_sort(plans.begin(), plans.end(),
+                         [](const std::unique_ptr<Plan> &a, const std::unique_ptr<Plan> &b) {
+                             return a->Best.Get().Score > b->Best.Get().Score;
+                         });
         plans.resize((plans.size() + 1) / 2);
     }
 }
+
 }
 
 int UsefulThreads(const SearchBoard &root, int threads)
