@@ -82,7 +82,7 @@ bool BeamPasses(const SearchBoard &root, int thread, int threads, SearchBudget &
             if (end == BeamEnd::Exhaustive)
                 return true;
         }
-        // The first of equals stays, so the choice is the same on every run.
+        // On a tie the pair that came first stays.
         std::stable_sort(plans.begin(), plans.end(),
                          [](const std::unique_ptr<Plan> &a, const std::unique_ptr<Plan> &b) {
                              return a->Best.Get().Score > b->Best.Get().Score;
