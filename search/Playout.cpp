@@ -93,25 +93,38 @@ int ChooseFromAllGroups(const SearchBoard &board, HeldColors held, SolverRandom 
     return count > 0 ? allowed[random.Below(count)] : groups.Groups[random.Below(groups.Count)].Cell;
 }
 
-}
-
-HeldColors HeldColorsFor(const SearchBoard &board, int leadRank)
+// The colours on the board, the most frequent first, the lower colour first on
+// a tie; returns how many there are.
+int ColorsByCount(const SearchBoard &board, std::array<int, MaxColors> &order)
 {
-    std::array<int, MaxColors> order{};
     int present = 0;
     for (int color = 0; color < MaxColors; ++color)
         if (board.Count[color] > 0)
             order[present++] = color;
     std::stable_sort(order.begin(), order.begin() + present,
                      [&](int a, int b) { return board.Count[a] > board.Count[b]; });
+    return present;
+}
+
+}
+
+HeldColors HeldColorsFor(const SearchBoard &board, int leadRank, int secondRank)
+{
+    std::array<int, MaxColors> order{};
+    const int present = ColorsByCount(board, order);
     HeldColors held;
     if (present == 0)
         return held;
     held.Lead = order[std::min(leadRank, present - 1)];
-    for (int i = 0; i < present && held.Second < 0; ++i)
-        if (order[i] != held.Lead)
-            held.Second = order[i];
+    if (secondRank < present && order[secondRank] != held.Lead)
+        held.Second = order[secondRank];
     return held;
+}
+
+int ColorsPresent(const SearchBoard &board)
+{
+    std::array<int, MaxColors> order{};
+    return ColorsByCount(board, order);
 }
 
 int HoldingPlayout(SearchBoard &board, HeldColors held, SolverRandom &random, SearchBudget &budget,

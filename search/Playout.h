@@ -17,10 +17,14 @@ struct HeldColors {
     int Second = -1;
 };
 
-// Lead is the colour of the given rank by the number of its balls (0 the
-// most frequent, the lower colour first on a tie), Second the most frequent of
-// the others. A rank beyond the colours on the board means the last of them.
-HeldColors HeldColorsFor(const SearchBoard &board, int leadRank);
+// Lead and Second are the colours of the given ranks by the number of their
+// balls (0 the most frequent, the lower colour first on a tie). A lead rank
+// beyond the colours on the board means the last of them; a second rank equal
+// to the lead's, or beyond the colours, holds no second colour.
+HeldColors HeldColorsFor(const SearchBoard &board, int leadRank, int secondRank);
+
+// The colours present on the board.
+int ColorsPresent(const SearchBoard &board);
 
 // Plays to the end at random, holding back the held colours. Appends the
 // moves and returns the points earned including the end bonus, or -1 when the

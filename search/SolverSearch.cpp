@@ -6,7 +6,9 @@
 #include "SearchBudget.h"
 #include "SolverRandom.h"
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -22,25 +24,70 @@ constexpr int MaxWidth = 1 << 14;
 
 constexpr std::uint64_t RandomSeed = 0x5EED0F9E1041ull;
 
-// Which colour gathers into the largest group decides most of a score, and
-// the most frequent one is not always the best: where colours are near even,
-// the second makes the better pair. Threads take the two in turn, so a second
-// core buys a second plan rather than a slightly wider beam.
-constexpr int LeadRanks = 2;
+// Which two colours are held back decides most of a score: the best pair
+// differs from deal to deal, and is not always the two most frequent. So the
+// pairs of the four most frequent colours are tried on short passes, the
+// worse half dropped after each round, and the last one left gets the rest of
+// the budget. Threads share the pairs out, the two most frequent colours in
+// either order going to the first two threads.
+constexpr int PlanColors = 4;
 
-// Each pass twice as wide as the one before: a line comes quickly, and every
-// further doubling of the time buys a wider, stronger pass. True when a pass
-// tried every line.
-bool BeamPasses(const SearchBoard &root, int thread, SearchBudget &budget, BestLine &best)
+// A pair of held colours with its own random playouts and its own best line,
+// every line of which goes on to the thread's best.
+struct Plan {
+    Plan(HeldColors held, std::uint64_t seed, BestLine &threadBest)
+        : Held(held), Random(seed),
+          Best([&threadBest](const SearchLine &line) { threadBest.Offer(line.Score, line.Cells); })
+    {
+    }
+
+    HeldColors Held;
+    SolverRandom Random;
+    BestLine Best;
+};
+
+// The held pairs by the ranks of lead and second: 01, 10, 02, 20, 03, 30, 12 ...
+std::vector<HeldColors> HeldPairs(const SearchBoard &root)
 {
-    const HeldColors held = HeldColorsFor(root, thread % LeadRanks);
-    SolverRandom random(RandomSeed + static_cast<std::uint64_t>(thread));
+    const int colors = std::min(ColorsPresent(root), PlanColors);
+    std::vector<HeldColors> pairs;
+    if (colors < 2) {
+        pairs.push_back(HeldColorsFor(root, 0, 0));
+        return pairs;
+    }
+    for (int first = 0; first < colors; ++first)
+        for (int second = first + 1; second < colors; ++second) {
+            pairs.push_back(HeldColorsFor(root, first, second));
+            pairs.push_back(HeldColorsFor(root, second, first));
+        }
+    return pairs;
+}
+
+// The thread's plans, each twice as wide in a pass as in the one before: a
+// line comes quickly, and every further doubling of the time buys a wider,
+// stronger pass. True when a pass tried every line.
+bool BeamPasses(const SearchBoard &root, int thread, int threads, SearchBudget &budget, BestLine &best)
+{
+    const std::vector<HeldColors> pairs = HeldPairs(root);
+    const int count = static_cast<int>(pairs.size());
+    std::vector<std::unique_ptr<Plan>> plans;
+    for (int pair = thread % count; pair < count; pair += threads)
+        plans.push_back(std::make_unique<Plan>(pairs[static_cast<std::size_t>(pair)],
+                                               RandomSeed + static_cast<std::uint64_t>(thread), best));
     for (int width = 1;; width = width < MaxWidth ? width * 2 : width) {
-        const BeamEnd end = PlayoutBeam(root, width, held, random, budget, best);
-        if (end == BeamEnd::BudgetOut)
-            return false;
-        if (end == BeamEnd::Exhaustive)
-            return true;
+        for (const std::unique_ptr<Plan> &plan : plans) {
+            const BeamEnd end = PlayoutBeam(root, width, plan->Held, plan->Random, budget, plan->Best);
+            if (end == BeamEnd::BudgetOut)
+                return false;
+            if (end == BeamEnd::Exhaustive)
+                return true;
+        }
+        // On a tie the pair that came first stays.
+        std::stable_sort(plans.begin(), plans.end(),
+                         [](const std::unique_ptr<Plan> &a, const std::unique_ptr<Plan> &b) {
+                             return a->Best.Get().Score > b->Best.Get().Score;
+                         });
+        plans.resize((plans.size() + 1) / 2);
     }
 }
 
@@ -77,7 +124,7 @@ bool SearchBestLine(const SearchBoard &root, std::span<SearchBudget> budgets, st
     for (SearchBudget &budget : budgets)
         budget.EndAlsoWhen(proved);
     const auto run = [&](int thread) {
-        if (BeamPasses(root, thread, budgets[static_cast<std::size_t>(thread)],
+        if (BeamPasses(root, thread, static_cast<int>(budgets.size()), budgets[static_cast<std::size_t>(thread)],
                        bests[static_cast<std::size_t>(thread)]))
             proved = true;
     };

@@ -34,7 +34,7 @@ Pass OnePass(const GameState &game, int width, std::vector<SolverLine> *offered 
             moves.Moves.push_back(SolverMove{cell / SearchBoard::Stride, root.GameRow(cell % SearchBoard::Stride)});
         offered->push_back(moves);
     });
-    const BeamEnd end = PlayoutBeam(root, width, HeldColorsFor(root, 0), random, budget, best);
+    const BeamEnd end = PlayoutBeam(root, width, HeldColorsFor(root, 0, 1), random, budget, best);
     return Pass{end, best.Get().Score};
 }
 
