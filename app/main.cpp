@@ -8,7 +8,6 @@
 #include "FirstPaint.h"
 #include "PelorixApplication.h"
 #include "QtMessageBoxes.h"
-#include "QtText.h"
 #include "ScreenReader.h"
 #include "SessionEnd.h"
 #include "SettingsLocation.h"
@@ -30,10 +29,11 @@ int main(int argc, char *argv[])
     const CommandLine early = ParseCommandLine(ArgumentsOf(argc, argv), desktopLanguage);
     if (const auto status = AnswerBeforeQt(early))
         return *status;
+    const SettingsFiles settingsFiles =
+        early.SettingsFile ? SettingsFiles(*early.SettingsFile) : SettingsFilesForThisProcess(ThisExecutablePath());
     // A long history's first keys are read on another core while Qt starts,
     // and the history itself once the window is drawn.
-    ReadSettingsKeysAhead(early.SettingsFile ? *early.SettingsFile
-                                             : SettingsFilesForThisProcess(ThisExecutablePath()).Read);
+    ReadSettingsKeysAhead(settingsFiles.Read);
     HoldLongHistories();
     QtMessageBoxes boxes;
     PelorixApplication application(argc, argv, boxes);
@@ -47,11 +47,8 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<TFormMain> formMain;
     try {
-        formMain = std::make_unique<TFormMain>(
-            boxes,
-            command.SettingsFile ? SettingsFiles(*command.SettingsFile)
-                                 : SettingsFilesForThisProcess(ToStdString(QCoreApplication::applicationFilePath())),
-            command.Seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
+        formMain = std::make_unique<TFormMain>(boxes, settingsFiles,
+                                               command.Seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
         FormMain = formMain.get();
     } catch (const std::exception &error) {
         boxes.Error(ApplicationTitle, error.what());
