@@ -28,11 +28,13 @@ void ReadSettingsKeysAhead(const std::string &path)
     ReadAhead &pending = Pending();
     if (pending.Done.valid())
         pending.Done.wait();
+    pending = {};
+    // A short file is left to the load, without a thread.
+    const FileStamp before = StampOf(path);
+    if (!before.Exists || before.Size < LongHistoryBytes)
+        return;
     pending.Path = path;
-    pending.Done = std::async(std::launch::async, [&pending]() -> std::optional<FileStamp> {
-        const FileStamp before = StampOf(pending.Path);
-        if (!before.Exists || before.Size < LongHistoryBytes)
-            return std::nullopt;
+    pending.Done = std::async(std::launch::async, [&pending, before]() -> std::optional<FileStamp> {
         const FileReadStatus status = ReadSectionKeys(FilePieces(pending.Path), SaverValues{}.Keys(), pending.Values);
         if (status != FileReadStatus::Read || StampOf(pending.Path) != before)
             return std::nullopt;
