@@ -44,13 +44,8 @@ best=$(caption "Najlepszy ruch")
 
 play() {
   LANG=$locale LANGUAGE= LC_ALL= LC_MESSAGES= "$work/pelorix" &
-  local pid=$! main
-  main=$(wait_for_window "$MainTitle" "$pid") || fail "the main window did not open"
-  xdotool windowfocus --sync "$main"
-  play_two_by_one "$main"
-  answer_box "$bonus" "$pid"
-  answer_box "$record" "$pid"
-  answer_box "$best" "$pid"
+  local pid=$!
+  play_stored_game "$pid" "$bonus" "$record" "$best"
   close_program "$pid"
 }
 
@@ -59,6 +54,5 @@ store_small_layout
 
 run_inside_x 1280x1024 play
 
-expect_lines "; kept as it is" "Width=2" "Height=1" "Colors=1" "Dims_0=2x1x1" "Points_0=3" \
-  "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2" "Dims_2=???"
+expect_stored_game
 echo "PASS: a whole game was played in $locale and stored"

@@ -21,6 +21,5 @@ store_small_layout
 
 run_inside_x 1280x1024 play
 
-expect_lines "; kept as it is" "Width=2" "Height=1" "Colors=1" "Dims_0=2x1x1" "Points_0=3" \
-  "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2" "Dims_2=???"
+expect_stored_game
 echo "PASS: a whole game was played and stored by the Windows program"

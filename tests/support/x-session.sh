@@ -175,15 +175,21 @@ play_two_by_one() { # main-window
 
 # Plays the one move of the stored 2 x 1 layout in the main window of the
 # given process and answers the three boxes that follow.
-play_stored_game() { # pid
+play_stored_game() { # pid [BONUS-CAPTION RECORD-CAPTION BEST-MOVE-CAPTION]
   local main
   main=$(wait_for_window "$MainTitle" "$1") || fail "the main window did not open"
   xdotool windowfocus --sync "$main"
   play_two_by_one "$main"
 
-  answer_box "Bonus" "$1"
-  answer_box "Nowy rekord" "$1"
-  answer_box "Najlepszy ruch" "$1"
+  answer_box "${2:-Bonus}" "$1"
+  answer_box "${3:-Nowy rekord}" "$1"
+  answer_box "${4:-Najlepszy ruch}" "$1"
+}
+
+# The stored layout with the game play_stored_game plays added to it.
+expect_stored_game() {
+  expect_lines "; kept as it is" "Width=2" "Height=1" "Colors=1" "Dims_0=2x1x1" "Points_0=3" \
+    "Dims_1=2x1x1" "Points_1=4" "BestMove_1=2" "Moves_1=1" "Bonus_1=2" "Dims_2=???"
 }
 
 # Asks the program to end the way the desktop does and checks it ended well.
