@@ -24,6 +24,15 @@ public:
     int Size(const SearchBoard &board, int start)
     {
         ++stamp;
+        return Mark(board, start);
+    }
+
+    // Marks the groups of one listing with one stamp.
+    void NewListing() { ++stamp; }
+    bool Marked(int cell) const { return seen[cell] == stamp; }
+
+    int Mark(const SearchBoard &board, int start)
+    {
         const int color = board.Cell[start];
         int top = 0;
         int size = 0;
@@ -74,23 +83,42 @@ int ProbeForMove(const SearchBoard &board, HeldColors held, SolverRandom &random
     return -1;
 }
 
-// Groups of colours not held first, then the second colour's, the lead's last.
-int ChooseFromAllGroups(const SearchBoard &board, HeldColors held, SolverRandom &random)
+// Colours not held come first, then the second colour, the lead last.
+int Tier(HeldColors held, int color)
 {
-    GroupList groups;
-    FindGroups(board, groups);
-    if (groups.Count == 0)
+    return color == held.Lead ? 2 : color == held.Second ? 1 : 0;
+}
+
+// A random group of the first tier that has one, each alike, or -1 for a board
+// without a move. Only that tier's groups are traced: late in a playout most
+// balls are held, and listing every group at every move cost more than all
+// the rest of the playout.
+int ChooseFromAllGroups(const SearchBoard &board, HeldColors held, SolverRandom &random, GroupCounter &counter)
+{
+    int tier = 3;
+    for (int col = 0; col < board.Width && tier > 0; ++col)
+        for (int row = 0; row < board.Height[col]; ++row) {
+            const int color = board.Cell[SearchBoard::At(col, row)];
+            if (Tier(held, color) < tier && HasNeighbourOfItsColor(board, col, row)) {
+                tier = Tier(held, color);
+                if (tier == 0)
+                    break;
+            }
+        }
+    if (tier == 3)
         return -1;
-    std::array<std::int16_t, GroupList::MaxGroups> allowed;
+    std::array<std::int16_t, GroupList::MaxGroups> groups;
     int count = 0;
-    for (int g = 0; g < groups.Count; ++g)
-        if (!Held(held, groups.Groups[g].Color))
-            allowed[count++] = groups.Groups[g].Cell;
-    if (count == 0)
-        for (int g = 0; g < groups.Count; ++g)
-            if (groups.Groups[g].Color != held.Lead)
-                allowed[count++] = groups.Groups[g].Cell;
-    return count > 0 ? allowed[random.Below(count)] : groups.Groups[random.Below(groups.Count)].Cell;
+    counter.NewListing();
+    for (int col = 0; col < board.Width; ++col)
+        for (int row = 0; row < board.Height[col]; ++row) {
+            const int cell = SearchBoard::At(col, row);
+            if (Tier(held, board.Cell[cell]) != tier || counter.Marked(cell))
+                continue;
+            if (counter.Mark(board, cell) >= 2)
+                groups[count++] = static_cast<std::int16_t>(cell);
+        }
+    return groups[random.Below(count)];
 }
 
 // The colours on the board, the most frequent first, the lower colour first on
@@ -139,7 +167,7 @@ int HoldingPlayout(SearchBoard &board, HeldColors held, SolverRandom &random, Se
         int cell = probing && board.Balls > 0 ? ProbeForMove(board, held, random, counter) : -1;
         if (cell < 0) {
             probing = false;
-            cell = ChooseFromAllGroups(board, held, random);
+            cell = ChooseFromAllGroups(board, held, random, counter);
         }
         if (cell < 0)
             return points + board.EmptyCells();
