@@ -63,6 +63,27 @@ std::vector<double> ParseSeconds(int argc, char **argv)
 struct Run {
     int Score = 0;
     double CpuShare = 0; // of the cores the search ran on, over its wall time
+    double Nodes = 0;
+    double CpuSeconds = 0;
+};
+
+// Nodes a second of processor time over a table's runs, summed over the
+// threads: how fast the search plays, which other work on the machine moves
+// far less than it moves the clock.
+struct Speed {
+    double Nodes = 0;
+    double Seconds = 0;
+
+    void Add(const Run &run)
+    {
+        Nodes += run.Nodes;
+        Seconds += run.CpuSeconds;
+    }
+
+    void Print(const char *boards) const
+    {
+        std::printf("%s: %.2f M nodes a processor second\n\n", boards, Seconds > 0 ? Nodes / Seconds / 1e6 : 0.0);
+    }
 };
 
 bool allReplayed = true;
@@ -85,7 +106,7 @@ Run Solve(const GameState &game, std::uint32_t seed, double seconds)
                      game.LayoutText().c_str(), line.Score);
         allReplayed = false;
     }
-    return Run{line.Score, cpu / (wall * SearchThreads(deal, limits))};
+    return Run{line.Score, cpu / (wall * SearchThreads(deal, limits)), static_cast<double>(solver.NodesUsed()), cpu};
 }
 
 }
@@ -105,6 +126,7 @@ int main(int argc, char **argv)
         std::printf("---|---|---|");
     std::printf("\n");
     std::vector<double> ratioSum(budgets.size(), 0);
+    Speed smallSpeed;
     const std::uint32_t deals = std::size(Reference);
     for (std::uint32_t seed = 1; seed <= deals; ++seed) {
         const GameState game = FirstDeal(15, 15, 4, seed);
@@ -114,6 +136,7 @@ int main(int argc, char **argv)
             const Run run = Solve(game, seed, budgets[b]);
             const double ratio = static_cast<double>(run.Score) / reference;
             ratioSum[b] += ratio;
+            smallSpeed.Add(run);
             std::printf(" %d | %.3f | %.0f%% |", run.Score, ratio, 100 * run.CpuShare);
             std::fflush(stdout);
         }
@@ -123,6 +146,7 @@ int main(int argc, char **argv)
     for (std::size_t b = 0; b < budgets.size(); ++b)
         std::printf(" | **%.3f** | |", ratioSum[b] / deals);
     std::printf("\n\n");
+    smallSpeed.Print("15x15x4");
 
     std::printf("| 20x20x5 seed | largest group |");
     for (const double s : budgets)
@@ -133,6 +157,7 @@ int main(int argc, char **argv)
     std::printf("\n");
     double baselineSum = 0;
     std::vector<double> scoreSum(budgets.size(), 0);
+    Speed largeSpeed;
     for (std::uint32_t seed = 1; seed <= LargeSeeds; ++seed) {
         const GameState game = FirstDeal(20, 20, 5, seed);
         SearchBoard board = SearchBoardFrom(SolverBoardFrom(game));
@@ -143,6 +168,7 @@ int main(int argc, char **argv)
         for (std::size_t b = 0; b < budgets.size(); ++b) {
             const Run run = Solve(game, seed, budgets[b]);
             scoreSum[b] += run.Score;
+            largeSpeed.Add(run);
             std::printf(" %d | %.0f%% |", run.Score, 100 * run.CpuShare);
             std::fflush(stdout);
         }
@@ -151,6 +177,7 @@ int main(int argc, char **argv)
     std::printf("| **mean** | %.0f |", baselineSum / LargeSeeds);
     for (std::size_t b = 0; b < budgets.size(); ++b)
         std::printf(" **%.0f** (%.1f x) | |", scoreSum[b] / LargeSeeds, scoreSum[b] / baselineSum);
-    std::printf("\n");
+    std::printf("\n\n");
+    largeSpeed.Print("20x20x5");
     return allReplayed ? 0 : 1;
 }
