@@ -93,7 +93,7 @@ int Tier(HeldColors held, int color)
 // without a move. Only that tier's groups are traced: late in a playout most
 // balls are held, and listing every group at every move cost more than all
 // the rest of the playout.
-int ChooseFromAllGroups(const SearchBoard &board, HeldColors held, SolverRandom &random, GroupCounter &counter)
+int ChooseFromFirstTier(const SearchBoard &board, HeldColors held, SolverRandom &random, GroupCounter &counter)
 {
     int tier = 3;
     for (int col = 0; col < board.Width && tier > 0; ++col)
@@ -167,7 +167,7 @@ int HoldingPlayout(SearchBoard &board, HeldColors held, SolverRandom &random, Se
         int cell = probing && board.Balls > 0 ? ProbeForMove(board, held, random, counter) : -1;
         if (cell < 0) {
             probing = false;
-            cell = ChooseFromAllGroups(board, held, random, counter);
+            cell = ChooseFromFirstTier(board, held, random, counter);
         }
         if (cell < 0)
             return points + board.EmptyCells();
