@@ -1,8 +1,9 @@
 // The solver's strength on fixed deals at several time budgets per board, as
 // the game's Analiza runs it (every core, no node limit): 15x15x4 against
 // scores an independent, far longer search found, and 20x20x5 beside the
-// line that always removes the largest group.
-//   solver_strength [--seconds 1,5,30]
+// line that always removes the largest group. Node budgets instead give the
+// same table on every machine, however busy, for a given thread count.
+//   solver_strength [--seconds 1,5,30 | --nodes 2600000,13000000] [--threads T]
 #include "BoardGeometry.h"
 #include "GameState.h"
 #include "Playout.h"
@@ -45,19 +46,48 @@ int Replayed(GameState game, const SolverLine &line)
     return game.GameOver ? game.Points : -1;
 }
 
-std::vector<double> ParseSeconds(int argc, char **argv)
+// A search's limit: seconds on the clock, or a node count.
+struct Budget {
+    double Seconds = 0;
+    std::uint64_t Nodes = 0;
+
+    std::string Label() const
+    {
+        char text[32];
+        if (Nodes > 0)
+            std::snprintf(text, sizeof text, "%.4g M nodes", static_cast<double>(Nodes) / 1e6);
+        else
+            std::snprintf(text, sizeof text, "%g s", Seconds);
+        return text;
+    }
+};
+
+struct Options {
+    std::vector<Budget> Budgets;
+    int Threads = 0;
+};
+
+Options ParseOptions(int argc, char **argv)
 {
-    std::vector<double> seconds = {1, 5, 30};
+    Options options;
+    for (const double seconds : {1.0, 5.0, 30.0})
+        options.Budgets.push_back(Budget{seconds, 0});
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::string(argv[i]) != "--seconds")
+        const std::string option = argv[i];
+        if (option == "--threads") {
+            options.Threads = std::atoi(argv[i + 1]);
             continue;
-        seconds.clear();
+        }
+        if (option != "--seconds" && option != "--nodes")
+            continue;
+        options.Budgets.clear();
         std::stringstream list(argv[i + 1]);
         std::string item;
         while (std::getline(list, item, ','))
-            seconds.push_back(std::atof(item.c_str()));
+            options.Budgets.push_back(option == "--nodes" ? Budget{0, std::strtoull(item.c_str(), nullptr, 10)}
+                                                          : Budget{std::atof(item.c_str()), 0});
     }
-    return seconds;
+    return options;
 }
 
 struct Run {
@@ -88,12 +118,14 @@ struct Speed {
 
 bool allReplayed = true;
 
-Run Solve(const GameState &game, std::uint32_t seed, double seconds)
+Run Solve(const GameState &game, std::uint32_t seed, const Budget &budget, int threads)
 {
     SolverLimits limits;
-    limits.Nodes = 0;
-    limits.WallClock =
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    limits.Nodes = budget.Nodes;
+    limits.WallClock = budget.Nodes > 0 ? std::chrono::steady_clock::duration(std::chrono::hours(24))
+                                        : std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(budget.Seconds));
+    limits.Threads = threads;
     const SolverBoard deal = SolverBoardFrom(game);
     Solver solver(deal);
     const auto start = std::chrono::steady_clock::now();
@@ -113,14 +145,18 @@ Run Solve(const GameState &game, std::uint32_t seed, double seconds)
 
 int main(int argc, char **argv)
 {
-    const std::vector<double> budgets = ParseSeconds(argc, argv);
+    const Options options = ParseOptions(argc, argv);
+    const std::vector<Budget> &budgets = options.Budgets;
     // "cpu" is the share of its cores' time the search had; on a shared
     // machine it shows how far the scores fall short of idle cores'.
-    std::printf("cores: %u\n\n", std::thread::hardware_concurrency());
+    std::printf("cores: %u\n", std::thread::hardware_concurrency());
+    if (options.Threads > 0)
+        std::printf("threads: %d\n", options.Threads);
+    std::printf("\n");
 
     std::printf("| 15x15x4 seed | reference |");
-    for (const double s : budgets)
-        std::printf(" %g s | ratio | cpu |", s);
+    for (const Budget &budget : budgets)
+        std::printf(" %s | ratio | cpu |", budget.Label().c_str());
     std::printf("\n|---|---|");
     for (std::size_t i = 0; i < budgets.size(); ++i)
         std::printf("---|---|---|");
@@ -133,7 +169,7 @@ int main(int argc, char **argv)
         const int reference = Reference[seed - 1];
         std::printf("| %u | %d |", seed, reference);
         for (std::size_t b = 0; b < budgets.size(); ++b) {
-            const Run run = Solve(game, seed, budgets[b]);
+            const Run run = Solve(game, seed, budgets[b], options.Threads);
             const double ratio = static_cast<double>(run.Score) / reference;
             ratioSum[b] += ratio;
             smallSpeed.Add(run);
@@ -149,8 +185,8 @@ int main(int argc, char **argv)
     smallSpeed.Print("15x15x4");
 
     std::printf("| 20x20x5 seed | largest group |");
-    for (const double s : budgets)
-        std::printf(" %g s | cpu |", s);
+    for (const Budget &budget : budgets)
+        std::printf(" %s | cpu |", budget.Label().c_str());
     std::printf("\n|---|---|");
     for (std::size_t i = 0; i < budgets.size(); ++i)
         std::printf("---|---|");
@@ -166,7 +202,7 @@ int main(int argc, char **argv)
         baselineSum += baseline;
         std::printf("| %u | %d |", seed, baseline);
         for (std::size_t b = 0; b < budgets.size(); ++b) {
-            const Run run = Solve(game, seed, budgets[b]);
+            const Run run = Solve(game, seed, budgets[b], options.Threads);
             scoreSum[b] += run.Score;
             largeSpeed.Add(run);
             std::printf(" %d | %.0f%% |", run.Score, 100 * run.CpuShare);
