@@ -63,9 +63,10 @@ private:
 // the groups listed.
 constexpr int Probes = 64;
 
-bool Held(HeldColors held, int color)
+// Colours not held come first, then the second colour, the lead last.
+int Tier(HeldColors held, int color)
 {
-    return color == held.Lead || color == held.Second;
+    return color == held.Lead ? 2 : color == held.Second ? 1 : 0;
 }
 
 int ProbeForMove(const SearchBoard &board, HeldColors held, SolverRandom &random, GroupCounter &counter)
@@ -75,18 +76,12 @@ int ProbeForMove(const SearchBoard &board, HeldColors held, SolverRandom &random
         const int col = SolverRandom::Scale(bits >> 32, board.Width);
         const int row = SolverRandom::Scale(bits, board.Height[col]);
         const int cell = SearchBoard::At(col, row);
-        if (Held(held, board.Cell[cell]) || !HasNeighbourOfItsColor(board, col, row))
+        if (Tier(held, board.Cell[cell]) != 0 || !HasNeighbourOfItsColor(board, col, row))
             continue;
         if (random.Below(counter.Size(board, cell)) < 2)
             return cell;
     }
     return -1;
-}
-
-// Colours not held come first, then the second colour, the lead last.
-int Tier(HeldColors held, int color)
-{
-    return color == held.Lead ? 2 : color == held.Second ? 1 : 0;
 }
 
 // A random group of the first tier that has one, each alike, or -1 for a board
