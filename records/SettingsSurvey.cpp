@@ -330,21 +330,28 @@ std::size_t SettingsSurvey::SectionOf(std::string_view name) const
     return Sections.size();
 }
 
+const SurveyedRecord *SettingsSurvey::Surveyed(std::size_t i) const
+{
+    if (i >= Compared)
+        return &Records[i - Compared];
+    return Held.Has(i) ? &HeldRecords[Held.Rank(i)] : nullptr;
+}
+
 t_HS SettingsSurvey::Record(std::size_t i) const
 {
-    if (i < Compared && !Held.Has(i))
+    const SurveyedRecord *r = Surveyed(i);
+    if (r == nullptr)
         return *Known[i];
-    const SurveyedRecord &r = i < Compared ? HeldRecords[Held.Rank(i)] : Records[i - Compared];
-    return {Dims[r.Dims], r.Points, r.BestMove, r.Moves, r.Bonus};
+    return {Dims[r->Dims], r->Points, r->BestMove, r->Moves, r->Bonus};
 }
 
 bool SettingsSurvey::Same(std::size_t i, const t_HS &record) const
 {
-    if (i < Compared && !Held.Has(i))
+    const SurveyedRecord *r = Surveyed(i);
+    if (r == nullptr)
         return *Known[i] == record;
-    const SurveyedRecord &r = i < Compared ? HeldRecords[Held.Rank(i)] : Records[i - Compared];
-    return record.Points == r.Points && record.BestMove == r.BestMove && record.Moves == r.Moves &&
-           record.Bonus == r.Bonus && record.Dims == Dims[r.Dims];
+    return record.Points == r->Points && record.BestMove == r->BestMove && record.Moves == r->Moves &&
+           record.Bonus == r->Bonus && record.Dims == Dims[r->Dims];
 }
 
 std::optional<RecordKey> RecordKeyOf(std::string_view name)

@@ -81,6 +81,10 @@ struct SettingsSurvey {
     std::size_t Count() const { return Compared + Records.size(); }
     t_HS Record(std::size_t i) const;
     bool Same(std::size_t i, const t_HS &record) const;
+
+private:
+    // Where record i is held; null for one that Known holds alike.
+    const SurveyedRecord *Surveyed(std::size_t i) const;
 };
 
 // Reads the text through once, or twice where its record keys stand far out
