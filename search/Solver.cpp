@@ -87,7 +87,7 @@ SolverLine Solver::Run(const SolverLimits &limits)
             if (converted.Score > best_.Score || best_.Moves.empty())
                 best_ = std::move(converted);
         });
-    const bool proved = SearchBestLine(root, budgets, bests);
+    const bool proved = SearchBestLine(root, budgets, bests, limits.Seed);
 
     // The first thread's line wins a tie, so the line does not depend on
     // which thread happened to find its score first.

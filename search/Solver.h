@@ -49,6 +49,10 @@ struct SolverLimits {
     // shared out between them, so one board, node count and thread count
     // give the same line on every machine.
     int Threads = 0;
+    // Which of the search's random plays is used: another seed tries other
+    // lines, as strong on the whole, so that strength can be measured over
+    // several. The game always plays seed 0.
+    std::uint64_t Seed = 0;
 };
 
 // The threads a search of the board with these limits runs on: at least one,

@@ -23,6 +23,9 @@ constexpr int ExactBalls = 20;
 constexpr int MaxWidth = 1 << 14;
 
 constexpr std::uint64_t RandomSeed = 0x5EED0F9E1041ull;
+// Each seed's threads draw from their own streams, as long as there are
+// fewer threads than this.
+constexpr std::uint64_t SeedStride = 1000;
 
 // Which two colours are held back decides most of a score: the best pair
 // differs from deal to deal, and is not always the two most frequent. So the
@@ -66,14 +69,16 @@ std::vector<HeldColors> HeldPairs(const SearchBoard &root)
 // The thread's plans, each twice as wide in a pass as in the one before: a
 // line comes quickly, and every further doubling of the time buys a wider,
 // stronger pass. True when a pass tried every line.
-bool BeamPasses(const SearchBoard &root, int thread, int threads, SearchBudget &budget, BestLine &best)
+bool BeamPasses(const SearchBoard &root, int thread, int threads, std::uint64_t seed, SearchBudget &budget,
+                BestLine &best)
 {
     const std::vector<HeldColors> pairs = HeldPairs(root);
     const int count = static_cast<int>(pairs.size());
     std::vector<std::unique_ptr<Plan>> plans;
     for (int pair = thread % count; pair < count; pair += threads)
         plans.push_back(std::make_unique<Plan>(pairs[static_cast<std::size_t>(pair)],
-                                               RandomSeed + static_cast<std::uint64_t>(thread), best));
+                                               RandomSeed + seed * SeedStride + static_cast<std::uint64_t>(thread),
+                                               best));
     for (int width = 1;; width = width < MaxWidth ? width * 2 : width) {
         for (const std::unique_ptr<Plan> &plan : plans) {
             const BeamEnd end = PlayoutBeam(root, width, plan->Held, plan->Random, budget, plan->Best);
@@ -98,7 +103,8 @@ int UsefulThreads(const SearchBoard &root, int threads)
     return root.Balls <= ExactBalls ? 1 : threads;
 }
 
-bool SearchBestLine(const SearchBoard &root, std::span<SearchBudget> budgets, std::span<BestLine> bests)
+bool SearchBestLine(const SearchBoard &root, std::span<SearchBudget> budgets, std::span<BestLine> bests,
+                    std::uint64_t seed)
 {
     std::vector<std::int16_t> moves;
     // The end bonus comes with the last move; a board without a move earns
@@ -124,7 +130,7 @@ bool SearchBestLine(const SearchBoard &root, std::span<SearchBudget> budgets, st
     for (SearchBudget &budget : budgets)
         budget.EndAlsoWhen(proved);
     const auto run = [&](int thread) {
-        if (BeamPasses(root, thread, static_cast<int>(budgets.size()), budgets[static_cast<std::size_t>(thread)],
+        if (BeamPasses(root, thread, static_cast<int>(budgets.size()), seed, budgets[static_cast<std::size_t>(thread)],
                        bests[static_cast<std::size_t>(thread)]))
             proved = true;
     };

@@ -3,7 +3,9 @@
 // scores an independent, far longer search found, and 20x20x5 beside the
 // line that always removes the largest group. Node budgets instead give the
 // same table on every machine, however busy, for a given thread count.
-//   solver_strength [--seconds 1,5,30 | --nodes 2600000,13000000] [--threads T]
+// Another search seed shows how far luck in the search's random play moves
+// the figures.
+//   solver_strength [--seconds 1,5,30 | --nodes 2600000,13000000] [--threads T] [--search-seed S]
 #include "BoardGeometry.h"
 #include "GameState.h"
 #include "Playout.h"
@@ -65,6 +67,7 @@ struct Budget {
 struct Options {
     std::vector<Budget> Budgets;
     int Threads = 0;
+    std::uint64_t SearchSeed = 0;
 };
 
 Options ParseOptions(int argc, char **argv)
@@ -76,6 +79,10 @@ Options ParseOptions(int argc, char **argv)
         const std::string option = argv[i];
         if (option == "--threads") {
             options.Threads = std::atoi(argv[i + 1]);
+            continue;
+        }
+        if (option == "--search-seed") {
+            options.SearchSeed = std::strtoull(argv[i + 1], nullptr, 10);
             continue;
         }
         if (option != "--seconds" && option != "--nodes")
@@ -118,14 +125,15 @@ struct Speed {
 
 bool allReplayed = true;
 
-Run Solve(const GameState &game, std::uint32_t seed, const Budget &budget, int threads)
+Run Solve(const GameState &game, std::uint32_t seed, const Budget &budget, const Options &options)
 {
     SolverLimits limits;
     limits.Nodes = budget.Nodes;
     limits.WallClock = budget.Nodes > 0 ? std::chrono::steady_clock::duration(std::chrono::hours(24))
                                         : std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                               std::chrono::duration<double>(budget.Seconds));
-    limits.Threads = threads;
+    limits.Threads = options.Threads;
+    limits.Seed = options.SearchSeed;
     const SolverBoard deal = SolverBoardFrom(game);
     Solver solver(deal);
     const auto start = std::chrono::steady_clock::now();
@@ -152,6 +160,8 @@ int main(int argc, char **argv)
     std::printf("cores: %u\n", std::thread::hardware_concurrency());
     if (options.Threads > 0)
         std::printf("threads: %d\n", options.Threads);
+    if (options.SearchSeed != 0)
+        std::printf("search seed: %llu\n", static_cast<unsigned long long>(options.SearchSeed));
     std::printf("\n");
 
     std::printf("| 15x15x4 seed | reference |");
@@ -169,7 +179,7 @@ int main(int argc, char **argv)
         const int reference = Reference[seed - 1];
         std::printf("| %u | %d |", seed, reference);
         for (std::size_t b = 0; b < budgets.size(); ++b) {
-            const Run run = Solve(game, seed, budgets[b], options.Threads);
+            const Run run = Solve(game, seed, budgets[b], options);
             const double ratio = static_cast<double>(run.Score) / reference;
             ratioSum[b] += ratio;
             smallSpeed.Add(run);
@@ -202,7 +212,7 @@ int main(int argc, char **argv)
         baselineSum += baseline;
         std::printf("| %u | %d |", seed, baseline);
         for (std::size_t b = 0; b < budgets.size(); ++b) {
-            const Run run = Solve(game, seed, budgets[b], options.Threads);
+            const Run run = Solve(game, seed, budgets[b], options);
             scoreSum[b] += run.Score;
             largeSpeed.Add(run);
             std::printf(" %d | %.0f%% |", run.Score, 100 * run.CpuShare);

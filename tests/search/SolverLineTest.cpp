@@ -1,4 +1,4 @@
-// Guards the solver's lines: legal in the game, scored as the game scores them, best possible on small boards, repeatable.
+// Guards the solver's lines: legal in the game, scored as the game scores them, best possible on small boards, repeatable for each search seed.
 #include "BestByTryingAll.h"
 #include "BoardPicture.h"
 #include "GameState.h"
@@ -14,11 +14,12 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-SolverLine Solve(const GameState &game, std::uint64_t nodes)
+SolverLine Solve(const GameState &game, std::uint64_t nodes, std::uint64_t searchSeed = 0)
 {
     Solver solver(SolverBoardFrom(game));
     SolverLimits limits;
     limits.Nodes = nodes;
+    limits.Seed = searchSeed;
     limits.WallClock = std::chrono::hours(1);
     return solver.Run(limits);
 }
@@ -123,5 +124,19 @@ TEST(SolverLine, TheSameBoardAndNodeBudgetGiveTheSameLine)
         const SolverLine second = Solve(game, nodes);
         EXPECT_EQ(first.Score, second.Score) << nodes << " nodes";
         EXPECT_EQ(first.Moves, second.Moves) << nodes << " nodes";
+    }
+}
+
+TEST(SolverLine, EachSearchSeedPlaysItsOwnRepeatableLine)
+{
+    const GameState game = Dealt(42, 15, 15, 4);
+    std::vector<SolverLine> lines;
+    for (const std::uint64_t searchSeed : {0, 1, 2}) {
+        const SolverLine line = Solve(game, 20'000, searchSeed);
+        EXPECT_TRUE(ReplaysToItsScore(game, line)) << "search seed " << searchSeed;
+        EXPECT_EQ(Solve(game, 20'000, searchSeed).Moves, line.Moves) << "search seed " << searchSeed;
+        for (const SolverLine &other : lines)
+            EXPECT_NE(other.Moves, line.Moves) << "search seed " << searchSeed;
+        lines.push_back(line);
     }
 }
