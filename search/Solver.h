@@ -50,8 +50,8 @@ struct SolverLimits {
     // give the same line on every machine.
     int Threads = 0;
     // Which of the search's random plays is used: another seed tries other
-    // lines, as strong on the whole, so that strength can be measured over
-    // several. The game always plays seed 0.
+    // lines of the same kind, so that strength can be measured over several
+    // seeds rather than on one seed's luck. The game always plays seed 0.
     std::uint64_t Seed = 0;
 };
 
