@@ -42,7 +42,7 @@ public:
             const int cell = stack[--top];
             ++size;
             ForNeighbours(board, cell, [&](int next) {
-                if (seen[next] != stamp && board.Cell[next] == color) {
+                if (board.Cell[next] == color && seen[next] != stamp) {
                     seen[next] = stamp;
                     stack[top++] = static_cast<std::int16_t>(next);
                 }
@@ -63,20 +63,33 @@ private:
 // the groups listed.
 constexpr int Probes = 64;
 
-// Colours not held come first, then the second colour, the lead last.
-int Tier(HeldColors held, int color)
-{
-    return color == held.Lead ? 2 : color == held.Second ? 1 : 0;
-}
+// Colours not held come first, then the second colour, the lead last. Looked
+// up by colour: the playouts ask for a ball's tier at almost every step.
+class Tiers {
+public:
+    explicit Tiers(HeldColors held)
+    {
+        byColor.fill(0);
+        if (held.Second >= 0)
+            byColor[static_cast<std::size_t>(held.Second)] = 1;
+        if (held.Lead >= 0)
+            byColor[static_cast<std::size_t>(held.Lead)] = 2;
+    }
 
-int ProbeForMove(const SearchBoard &board, HeldColors held, SolverRandom &random, GroupCounter &counter)
+    int Of(int color) const { return byColor[static_cast<std::size_t>(color)]; }
+
+private:
+    std::array<std::int8_t, MaxColors> byColor;
+};
+
+int ProbeForMove(const SearchBoard &board, const Tiers &tiers, SolverRandom &random, GroupCounter &counter)
 {
     for (int probe = 0; probe < Probes; ++probe) {
         const std::uint64_t bits = random.Next();
         const int col = SolverRandom::Scale(bits >> 32, board.Width);
         const int row = SolverRandom::Scale(bits, board.Height[col]);
         const int cell = SearchBoard::At(col, row);
-        if (Tier(held, board.Cell[cell]) != 0 || !HasNeighbourOfItsColor(board, col, row))
+        if (tiers.Of(board.Cell[cell]) != 0 || !HasNeighbourOfItsColor(board, col, row))
             continue;
         if (random.Below(counter.Size(board, cell)) < 2)
             return cell;
@@ -88,14 +101,19 @@ int ProbeForMove(const SearchBoard &board, HeldColors held, SolverRandom &random
 // without a move. Only that tier's groups are traced: late in a playout most
 // balls are held, and listing every group at every move cost more than all
 // the rest of the playout.
-int ChooseFromFirstTier(const SearchBoard &board, HeldColors held, SolverRandom &random, GroupCounter &counter)
+int ChooseFromFirstTier(const SearchBoard &board, const Tiers &tiers, SolverRandom &random, GroupCounter &counter)
 {
     int tier = 3;
+    // No group of the tier found has a ball before the place it was found.
+    int startCol = 0;
+    int startRow = 0;
     for (int col = 0; col < board.Width && tier > 0; ++col)
         for (int row = 0; row < board.Height[col]; ++row) {
             const int color = board.Cell[SearchBoard::At(col, row)];
-            if (Tier(held, color) < tier && HasNeighbourOfItsColor(board, col, row)) {
-                tier = Tier(held, color);
+            if (tiers.Of(color) < tier && HasNeighbourOfItsColor(board, col, row)) {
+                tier = tiers.Of(color);
+                startCol = col;
+                startRow = row;
                 if (tier == 0)
                     break;
             }
@@ -105,10 +123,10 @@ int ChooseFromFirstTier(const SearchBoard &board, HeldColors held, SolverRandom 
     std::array<std::int16_t, GroupList::MaxGroups> groups;
     int count = 0;
     counter.NewListing();
-    for (int col = 0; col < board.Width; ++col)
-        for (int row = 0; row < board.Height[col]; ++row) {
+    for (int col = startCol, row = startRow; col < board.Width; ++col, row = 0)
+        for (; row < board.Height[col]; ++row) {
             const int cell = SearchBoard::At(col, row);
-            if (Tier(held, board.Cell[cell]) != tier || counter.Marked(cell))
+            if (tiers.Of(board.Cell[cell]) != tier || counter.Marked(cell))
                 continue;
             if (counter.Mark(board, cell) >= 2)
                 groups[count++] = static_cast<std::int16_t>(cell);
@@ -154,15 +172,16 @@ int HoldingPlayout(SearchBoard &board, HeldColors held, SolverRandom &random, Se
                    std::vector<std::int16_t> &moves)
 {
     GroupCounter counter;
+    const Tiers tiers(held);
     int points = 0;
     // Once the probes miss, few groups of colours not held are left, and
     // probing again would mostly miss again: the rest of the playout lists.
     bool probing = true;
     for (;;) {
-        int cell = probing && board.Balls > 0 ? ProbeForMove(board, held, random, counter) : -1;
+        int cell = probing && board.Balls > 0 ? ProbeForMove(board, tiers, random, counter) : -1;
         if (cell < 0) {
             probing = false;
-            cell = ChooseFromFirstTier(board, held, random, counter);
+            cell = ChooseFromFirstTier(board, tiers, random, counter);
         }
         if (cell < 0)
             return points + board.EmptyCells();

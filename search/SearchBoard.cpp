@@ -3,6 +3,7 @@
 #include "Solver.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -150,11 +151,16 @@ std::uint64_t BoardKey(const SearchBoard &board)
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     };
+    // The cells above a column's top are always empty, so a column is keyed
+    // by whole words of its cells, the last word overlapping the one before.
+    static_assert(SearchBoard::Stride > 16 && SearchBoard::Stride <= 32);
+    constexpr int Words[] = {0, 8, 16, SearchBoard::Stride - 8};
     std::uint64_t key = 0x2545F4914F6CDD1Dull;
-    for (int col = 0; col < board.Width; ++col) {
-        for (int row = 0; row < board.Height[col]; ++row)
-            key = mix(key + static_cast<std::uint64_t>(board.Cell[SearchBoard::At(col, row)] + 1));
-        key = mix(key + 0x100);
-    }
+    for (int col = 0; col < board.Width; ++col)
+        for (const int at : Words) {
+            std::uint64_t word;
+            std::memcpy(&word, &board.Cell[static_cast<std::size_t>(SearchBoard::At(col, at))], sizeof word);
+            key = mix(key + word);
+        }
     return key;
 }
