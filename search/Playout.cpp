@@ -7,14 +7,11 @@
 
 namespace {
 
-bool HasNeighbourOfItsColor(const SearchBoard &board, int col, int row)
+bool HasNeighbourOfItsColor(const SearchBoard &board, int cell)
 {
-    const int cell = SearchBoard::At(col, row);
     const int color = board.Cell[cell];
-    return (row + 1 < board.Height[col] && board.Cell[cell + 1] == color) ||
-           (row > 0 && board.Cell[cell - 1] == color) ||
-           (col + 1 < board.Width && board.Cell[cell + SearchBoard::Stride] == color) ||
-           (col > 0 && board.Cell[cell - SearchBoard::Stride] == color);
+    return board.Cell[cell + 1] == color || board.Cell[cell - 1] == color ||
+           board.Cell[cell + SearchBoard::Stride] == color || board.Cell[cell - SearchBoard::Stride] == color;
 }
 
 // Sizes groups during one playout; a new stamp per count spares clearing the
@@ -41,7 +38,7 @@ public:
         while (top > 0) {
             const int cell = stack[--top];
             ++size;
-            ForNeighbours(board, cell, [&](int next) {
+            ForNeighbours(cell, [&](int next) {
                 if (board.Cell[next] == color && seen[next] != stamp) {
                     seen[next] = stamp;
                     stack[top++] = static_cast<std::int16_t>(next);
@@ -89,7 +86,7 @@ int ProbeForMove(const SearchBoard &board, const Tiers &tiers, SolverRandom &ran
         const int col = SolverRandom::Scale(bits >> 32, board.Width);
         const int row = SolverRandom::Scale(bits, board.Height[col]);
         const int cell = SearchBoard::At(col, row);
-        if (tiers.Of(board.Cell[cell]) != 0 || !HasNeighbourOfItsColor(board, col, row))
+        if (tiers.Of(board.Cell[cell]) != 0 || !HasNeighbourOfItsColor(board, cell))
             continue;
         if (random.Below(counter.Size(board, cell)) < 2)
             return cell;
@@ -109,8 +106,9 @@ int ChooseFromFirstTier(const SearchBoard &board, const Tiers &tiers, SolverRand
     int startRow = 0;
     for (int col = 0; col < board.Width && tier > 0; ++col)
         for (int row = 0; row < board.Height[col]; ++row) {
-            const int color = board.Cell[SearchBoard::At(col, row)];
-            if (tiers.Of(color) < tier && HasNeighbourOfItsColor(board, col, row)) {
+            const int cell = SearchBoard::At(col, row);
+            const int color = board.Cell[cell];
+            if (tiers.Of(color) < tier && HasNeighbourOfItsColor(board, cell)) {
                 tier = tiers.Of(color);
                 startCol = col;
                 startRow = row;

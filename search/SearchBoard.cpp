@@ -51,7 +51,7 @@ void FindGroups(const SearchBoard &board, GroupList &out)
             while (top > 0) {
                 const int cell = stack[--top];
                 ++size;
-                ForNeighbours(board, cell, [&](int next) {
+                ForNeighbours(cell, [&](int next) {
                     if (!seen[next] && board.Cell[next] == color) {
                         seen[next] = true;
                         stack[top++] = static_cast<std::int16_t>(next);
@@ -70,9 +70,7 @@ bool HasMove(const SearchBoard &board)
         for (int row = 0; row < board.Height[col]; ++row) {
             const int cell = SearchBoard::At(col, row);
             const int color = board.Cell[cell];
-            if (row + 1 < board.Height[col] && board.Cell[cell + 1] == color)
-                return true;
-            if (col + 1 < board.Width && board.Cell[cell + SearchBoard::Stride] == color)
+            if (board.Cell[cell + 1] == color || board.Cell[cell + SearchBoard::Stride] == color)
                 return true;
         }
     return false;
@@ -86,17 +84,17 @@ int RemoveGroup(SearchBoard &board, int cell)
     std::array<std::int16_t, SearchBoard::CellCount> stack;
     int top = 0;
     int size = 0;
-    int firstCol = cell / SearchBoard::Stride;
+    int firstCol = SearchBoard::ColOf(cell);
     int lastCol = firstCol;
     board.Cell[cell] = Removed;
     stack[top++] = static_cast<std::int16_t>(cell);
     while (top > 0) {
         const int at = stack[--top];
         ++size;
-        const int col = at / SearchBoard::Stride;
+        const int col = SearchBoard::ColOf(at);
         firstCol = std::min(firstCol, col);
         lastCol = std::max(lastCol, col);
-        ForNeighbours(board, at, [&](int next) {
+        ForNeighbours(at, [&](int next) {
             if (board.Cell[next] == color) {
                 board.Cell[next] = Removed;
                 stack[top++] = static_cast<std::int16_t>(next);
@@ -152,12 +150,11 @@ std::uint64_t BoardKey(const SearchBoard &board)
         return z ^ (z >> 31);
     };
     // The cells above a column's top are always empty, so a column is keyed
-    // by whole words of its cells, the last word overlapping the one before.
-    static_assert(SearchBoard::Stride > 16 && SearchBoard::Stride <= 32);
-    constexpr int Words[] = {0, 8, 16, SearchBoard::Stride - 8};
+    // by whole words of its cells.
+    static_assert(SearchBoard::Stride % 8 == 0);
     std::uint64_t key = 0x2545F4914F6CDD1Dull;
     for (int col = 0; col < board.Width; ++col)
-        for (const int at : Words) {
+        for (int at = 0; at < SearchBoard::Stride; at += 8) {
             std::uint64_t word;
             std::memcpy(&word, &board.Cell[static_cast<std::size_t>(SearchBoard::At(col, at))], sizeof word);
             key = mix(key + word);

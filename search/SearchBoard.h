@@ -11,9 +11,15 @@ struct SolverBoard;
 // bottom ball) and the columns holding balls stand together at the left, the
 // shape the game keeps after every move; a move is then a rewrite of a few
 // columns, not of the whole grid.
+//
+// Every cell that holds no ball is EmptyCell, and the grid has a margin of
+// such cells on every side: an empty column before the first, two rows above
+// the highest and a column after the last. A cell's four neighbours can then
+// be read without asking where the board ends.
 struct SearchBoard {
-    static constexpr int Stride = MaxBoardSize;
-    static constexpr int CellCount = MaxBoardSize * MaxBoardSize;
+    static constexpr int Stride = 32;
+    static constexpr int CellCount = (MaxBoardSize + 2) * Stride;
+    static_assert(Stride >= MaxBoardSize + 1);
 
     int FullWidth = 0;  // the rectangle whose empty cells make the end bonus
     int FullHeight = 0;
@@ -21,9 +27,11 @@ struct SearchBoard {
     int Balls = 0;
     std::array<std::uint8_t, MaxBoardSize> Height{};
     std::array<std::int16_t, MaxColors> Count{};
-    std::array<std::int8_t, CellCount> Cell{};
+    std::array<std::int8_t, CellCount> Cell = NoBalls();
 
-    static int At(int col, int row) { return col * Stride + row; }
+    static int At(int col, int row) { return (col + 1) * Stride + row; }
+    static int ColOf(int cell) { return cell / Stride - 1; }
+    static int RowOf(int cell) { return cell % Stride; }
     int ColorAt(int col, int row) const { return Cell[At(col, row)]; }
 
     // Cells of the game's own rows are counted from the top.
@@ -31,23 +39,24 @@ struct SearchBoard {
     int SearchRow(int gameRow) const { return FullHeight - 1 - gameRow; }
 
     int EmptyCells() const { return FullWidth * FullHeight - Balls; }
+
+    static constexpr std::array<std::int8_t, CellCount> NoBalls()
+    {
+        std::array<std::int8_t, CellCount> cells{};
+        cells.fill(EmptyCell);
+        return cells;
+    }
 };
 
-// Calls visit with each cell beside this one in the columns in play, below
-// each column's top.
+// Calls visit with each cell beside this one. Some may be empty, none is off
+// the grid.
 template <typename Visit>
-void ForNeighbours(const SearchBoard &board, int cell, Visit visit)
+void ForNeighbours(int cell, Visit visit)
 {
-    const int col = cell / SearchBoard::Stride;
-    const int row = cell % SearchBoard::Stride;
-    if (col > 0)
-        visit(cell - SearchBoard::Stride);
-    if (col + 1 < board.Width)
-        visit(cell + SearchBoard::Stride);
-    if (row > 0)
-        visit(cell - 1);
-    if (row + 1 < board.Height[col])
-        visit(cell + 1);
+    visit(cell - SearchBoard::Stride);
+    visit(cell + SearchBoard::Stride);
+    visit(cell - 1);
+    visit(cell + 1);
 }
 
 // The balls of each column are taken from the bottom up, so a board dealt by

@@ -19,7 +19,7 @@ SolverLine ToSolverLine(const SearchBoard &root, const SearchLine &line)
     out.Score = line.Score;
     out.Moves.reserve(line.Cells.size());
     for (const std::int16_t cell : line.Cells)
-        out.Moves.push_back(SolverMove{cell / SearchBoard::Stride, root.GameRow(cell % SearchBoard::Stride)});
+        out.Moves.push_back(SolverMove{SearchBoard::ColOf(cell), root.GameRow(SearchBoard::RowOf(cell))});
     return out;
 }
 

@@ -31,7 +31,7 @@ Pass OnePass(const GameState &game, int width, std::vector<SolverLine> *offered 
             return;
         SolverLine moves{line.Score, {}};
         for (const std::int16_t cell : line.Cells)
-            moves.Moves.push_back(SolverMove{cell / SearchBoard::Stride, root.GameRow(cell % SearchBoard::Stride)});
+            moves.Moves.push_back(SolverMove{SearchBoard::ColOf(cell), root.GameRow(SearchBoard::RowOf(cell))});
         offered->push_back(moves);
     });
     const BeamEnd end = PlayoutBeam(root, width, HeldColorsFor(root, 0, 1), random, budget, best);

@@ -79,7 +79,7 @@ TEST(SearchBoard, PlaysWholeGamesExactlyAsTheGameDoes)
                 for (int g = 0; g < groups.Count; ++g) {
                     const SearchGroup &group = groups.Groups[g];
                     game.OnPointerMove(0, 0);
-                    HoverCell(game, group.Cell / SearchBoard::Stride, board.GameRow(group.Cell % SearchBoard::Stride));
+                    HoverCell(game, SearchBoard::ColOf(group.Cell), board.GameRow(SearchBoard::RowOf(group.Cell)));
                     ASSERT_EQ(game.TmpPoints, MoveValue(group.Size)) << where << ", group " << g;
                     cells += group.Size;
                 }
@@ -90,7 +90,7 @@ TEST(SearchBoard, PlaysWholeGamesExactlyAsTheGameDoes)
 
                 const SearchGroup &group = groups.Groups[choice() % static_cast<unsigned>(groups.Count)];
                 game.OnPointerMove(0, 0);
-                HoverCell(game, group.Cell / SearchBoard::Stride, board.GameRow(group.Cell % SearchBoard::Stride));
+                HoverCell(game, SearchBoard::ColOf(group.Cell), board.GameRow(SearchBoard::RowOf(group.Cell)));
                 game.MakeMove();
                 ASSERT_EQ(RemoveGroup(board, group.Cell), group.Size) << where;
             }
