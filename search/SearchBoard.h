@@ -13,9 +13,10 @@ struct SolverBoard;
 // columns, not of the whole grid.
 //
 // Every cell that holds no ball is EmptyCell, and the grid has a margin of
-// such cells on every side: an empty column before the first, two rows above
-// the highest and a column after the last. A cell's four neighbours can then
-// be read without asking where the board ends.
+// such cells on every side: an empty column before the first and one after
+// the last, and rows above the highest, which the cell below the bottom of a
+// column also falls in. A cell's four neighbours can then be read without
+// asking where the board ends.
 struct SearchBoard {
     static constexpr int Stride = 32;
     static constexpr int CellCount = (MaxBoardSize + 2) * Stride;
