@@ -16,7 +16,6 @@ SearchBoard SearchBoardFrom(const SolverBoard &board)
     SearchBoard out;
     out.FullWidth = std::clamp(board.Width, 0, MaxBoardSize);
     out.FullHeight = std::clamp(board.Height, 0, MaxBoardSize);
-    out.Cell.fill(EmptyCell);
     for (int x = 0; x < out.FullWidth; ++x) {
         int height = 0;
         for (int y = out.FullHeight - 1; y >= 0; --y) {
