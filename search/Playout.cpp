@@ -2,17 +2,11 @@
 
 #include "SearchBudget.h"
 #include "SolverRandom.h"
+#include "TierCandidates.h"
 
 #include <algorithm>
 
 namespace {
-
-bool HasNeighbourOfItsColor(const SearchBoard &board, int cell)
-{
-    const int color = board.Cell[cell];
-    return board.Cell[cell + 1] == color || board.Cell[cell - 1] == color ||
-           board.Cell[cell + SearchBoard::Stride] == color || board.Cell[cell - SearchBoard::Stride] == color;
-}
 
 // Sizes groups during one playout; a new stamp per count spares clearing the
 // visited cells.
@@ -24,10 +18,21 @@ public:
         return Mark(board, start);
     }
 
-    // Marks the groups of one listing with one stamp.
+    // Sizes within one listing remember the size of every ball they reach, so
+    // a large group drawn again and again is flooded once.
     void NewListing() { ++stamp; }
-    bool Marked(int cell) const { return seen[cell] == stamp; }
 
+    int ListedSize(const SearchBoard &board, int start)
+    {
+        if (seen[start] == stamp)
+            return sizeAt[start];
+        const int size = Mark(board, start);
+        for (int i = 0; i < size; ++i)
+            sizeAt[members[i]] = static_cast<std::int16_t>(size);
+        return size;
+    }
+
+private:
     int Mark(const SearchBoard &board, int start)
     {
         const int color = board.Cell[start];
@@ -37,7 +42,7 @@ public:
         stack[top++] = static_cast<std::int16_t>(start);
         while (top > 0) {
             const int cell = stack[--top];
-            ++size;
+            members[size++] = static_cast<std::int16_t>(cell);
             ForNeighbours(cell, [&](int next) {
                 if (board.Cell[next] == color && seen[next] != stamp) {
                     seen[next] = stamp;
@@ -48,36 +53,17 @@ public:
         return size;
     }
 
-private:
     std::uint32_t stamp = 0;
     std::array<std::uint32_t, SearchBoard::CellCount> seen{};
     std::array<std::int16_t, SearchBoard::CellCount> stack;
+    std::array<std::int16_t, SearchBoard::CellCount> members;
+    std::array<std::int16_t, SearchBoard::CellCount> sizeAt;
 };
 
 // Random cells find a move far faster than listing every group. A hit is
 // kept with probability 2 / size, which evens out the pull of large groups
-// towards choosing each group alike; only when the probes keep missing are
-// the groups listed.
+// towards choosing each group alike.
 constexpr int Probes = 64;
-
-// Colours not held come first, then the second colour, the lead last. Looked
-// up by colour: the playouts ask for a ball's tier at almost every step.
-class Tiers {
-public:
-    explicit Tiers(HeldColors held)
-    {
-        byColor.fill(0);
-        if (held.Second >= 0)
-            byColor[static_cast<std::size_t>(held.Second)] = 1;
-        if (held.Lead >= 0)
-            byColor[static_cast<std::size_t>(held.Lead)] = 2;
-    }
-
-    int Of(int color) const { return byColor[static_cast<std::size_t>(color)]; }
-
-private:
-    std::array<std::int8_t, MaxColors> byColor;
-};
 
 int ProbeForMove(const SearchBoard &board, const Tiers &tiers, SolverRandom &random, GroupCounter &counter)
 {
@@ -94,42 +80,22 @@ int ProbeForMove(const SearchBoard &board, const Tiers &tiers, SolverRandom &ran
     return -1;
 }
 
-// A random group of the first tier that has one, each alike, or -1 for a board
-// without a move. Only that tier's groups are traced: late in a playout most
-// balls are held, and listing every group at every move cost more than all
-// the rest of the playout.
-int ChooseFromFirstTier(const SearchBoard &board, const Tiers &tiers, SolverRandom &random, GroupCounter &counter)
+// A random group of the first tier that has one, each alike, or -1 for a
+// board without a move. A ball drawn alike from the tier's candidates, kept
+// with probability 2 / size as the probes keep theirs, chooses each group
+// alike.
+int ChooseFromFirstTier(const SearchBoard &board, const TierCandidates &candidates, SolverRandom &random,
+                        GroupCounter &counter)
 {
-    int tier = 3;
-    // No group of the tier found has a ball before the place it was found.
-    int startCol = 0;
-    int startRow = 0;
-    for (int col = 0; col < board.Width && tier > 0; ++col)
-        for (int row = 0; row < board.Height[col]; ++row) {
-            const int cell = SearchBoard::At(col, row);
-            const int color = board.Cell[cell];
-            if (tiers.Of(color) < tier && HasNeighbourOfItsColor(board, cell)) {
-                tier = tiers.Of(color);
-                startCol = col;
-                startRow = row;
-                if (tier == 0)
-                    break;
-            }
-        }
-    if (tier == 3)
+    const int tier = candidates.FirstTier();
+    if (tier < 0)
         return -1;
-    std::array<std::int16_t, GroupList::MaxGroups> groups;
-    int count = 0;
     counter.NewListing();
-    for (int col = startCol, row = startRow; col < board.Width; ++col, row = 0)
-        for (; row < board.Height[col]; ++row) {
-            const int cell = SearchBoard::At(col, row);
-            if (tiers.Of(board.Cell[cell]) != tier || counter.Marked(cell))
-                continue;
-            if (counter.Mark(board, cell) >= 2)
-                groups[count++] = static_cast<std::int16_t>(cell);
-        }
-    return groups[random.Below(count)];
+    for (;;) {
+        const int cell = candidates.Find(board, tier, random.Below(candidates.Count(tier)));
+        if (random.Below(counter.ListedSize(board, cell)) < 2)
+            return cell;
+    }
 }
 
 // The colours on the board, the most frequent first, the lower colour first on
@@ -172,21 +138,30 @@ int HoldingPlayout(SearchBoard &board, HeldColors held, SolverRandom &random, Se
     GroupCounter counter;
     const Tiers tiers(held);
     int points = 0;
-    // Once the probes miss, few groups of colours not held are left, and
-    // probing again would mostly miss again: the rest of the playout lists.
-    bool probing = true;
+    // Random cells find a move at almost no cost while groups of colours not
+    // held abound. Once the probes miss, few are left and probing again would
+    // mostly miss again, so the rest of the playout keeps count of its
+    // candidates instead.
     for (;;) {
-        int cell = probing && board.Balls > 0 ? ProbeForMove(board, tiers, random, counter) : -1;
-        if (cell < 0) {
-            probing = false;
-            cell = ChooseFromFirstTier(board, tiers, random, counter);
-        }
+        const int cell = board.Balls > 0 ? ProbeForMove(board, tiers, random, counter) : -1;
         if (cell < 0)
-            return points + board.EmptyCells();
+            break;
         if (!budget.Spend())
             return -1;
         points += MoveValue(RemoveGroup(board, cell));
         moves.push_back(static_cast<std::int16_t>(cell));
+    }
+    TierCandidates candidates(board, tiers);
+    for (;;) {
+        const int cell = ChooseFromFirstTier(board, candidates, random, counter);
+        if (cell < 0)
+            return points + board.EmptyCells();
+        if (!budget.Spend())
+            return -1;
+        ChangedColumns changed;
+        points += MoveValue(RemoveGroup(board, cell, &changed));
+        moves.push_back(static_cast<std::int16_t>(cell));
+        candidates.Update(board, changed);
     }
 }
 

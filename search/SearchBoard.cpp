@@ -75,7 +75,7 @@ bool HasMove(const SearchBoard &board)
     return false;
 }
 
-int RemoveGroup(SearchBoard &board, int cell)
+int RemoveGroup(SearchBoard &board, int cell, ChangedColumns *changed)
 {
     const std::int8_t color = board.Cell[cell];
     if (color < 0)
@@ -117,6 +117,8 @@ int RemoveGroup(SearchBoard &board, int cell)
         board.Height[col] = static_cast<std::uint8_t>(kept);
         columnEmptied = columnEmptied || kept == 0;
     }
+    if (changed != nullptr)
+        *changed = ChangedColumns{firstCol, columnEmptied ? board.Width - 1 : lastCol};
     if (columnEmptied) {
         int kept = firstCol;
         for (int col = firstCol; col < board.Width; ++col) {

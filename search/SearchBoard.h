@@ -84,9 +84,17 @@ void FindGroups(const SearchBoard &board, GroupList &out);
 
 bool HasMove(const SearchBoard &board);
 
+// The columns a move rewrote: those the group had balls in, and when one of
+// them emptied, every column after it too, since they moved left.
+struct ChangedColumns {
+    int First = 0;
+    int Last = -1;
+};
+
 // Removes the group holding the cell, lets the balls above fall and closes
-// emptied columns; returns the group's size (0 or 1 changes nothing).
-int RemoveGroup(SearchBoard &board, int cell);
+// emptied columns; returns the group's size (0 or 1 changes nothing) and,
+// when asked, the columns it changed.
+int RemoveGroup(SearchBoard &board, int cell, ChangedColumns *changed = nullptr);
 
 constexpr int MoveValue(int size) { return size * (size - 1); }
 
