@@ -60,9 +60,8 @@ private:
     std::array<std::int16_t, SearchBoard::CellCount> sizeAt;
 };
 
-// Random cells find a move far faster than listing every group. A hit is
-// kept with probability 2 / size, which evens out the pull of large groups
-// towards choosing each group alike.
+// A probe's hit is kept with probability 2 / size, which evens out the pull
+// of large groups towards choosing each group alike.
 constexpr int Probes = 64;
 
 int ProbeForMove(const SearchBoard &board, const Tiers &tiers, SolverRandom &random, GroupCounter &counter)
