@@ -18,11 +18,11 @@ public:
         return Mark(board, start);
     }
 
-    // Sizes within one listing remember the size of every ball they reach, so
-    // a large group drawn again and again is flooded once.
-    void NewListing() { ++stamp; }
+    // Sizes within one draw of a move remember the size of every ball they
+    // reach, so a large group drawn again and again is flooded once.
+    void NewDraw() { ++stamp; }
 
-    int ListedSize(const SearchBoard &board, int start)
+    int DrawnSize(const SearchBoard &board, int start)
     {
         if (seen[start] == stamp)
             return sizeAt[start];
@@ -89,10 +89,10 @@ int ChooseFromFirstTier(const SearchBoard &board, const TierCandidates &candidat
     const int tier = candidates.FirstTier();
     if (tier < 0)
         return -1;
-    counter.NewListing();
+    counter.NewDraw();
     for (;;) {
         const int cell = candidates.Find(board, tier, random.Below(candidates.Count(tier)));
-        if (random.Below(counter.ListedSize(board, cell)) < 2)
+        if (random.Below(counter.DrawnSize(board, cell)) < 2)
             return cell;
     }
 }
