@@ -66,9 +66,11 @@ std::vector<HeldColors> HeldPairs(const SearchBoard &root)
     return pairs;
 }
 
-// The thread's plans, each twice as wide in a pass as in the one before: a
-// line comes quickly, and every further doubling of the time buys a wider,
-// stronger pass. True when a pass tried every line.
+// The thread's plans, each half as wide again in a pass as in the one before:
+// a line comes quickly, and more time buys wider, stronger passes. Growing by
+// half rather than doubling leaves less of the budget to a last pass cut
+// short before it ends, and gave better pars. True when a pass tried every
+// line.
 bool BeamPasses(const SearchBoard &root, int thread, int threads, std::uint64_t seed, SearchBudget &budget,
                 BestLine &best)
 {
@@ -79,7 +81,7 @@ bool BeamPasses(const SearchBoard &root, int thread, int threads, std::uint64_t 
         plans.push_back(std::make_unique<Plan>(pairs[static_cast<std::size_t>(pair)],
                                                RandomSeed + seed * SeedStride + static_cast<std::uint64_t>(thread),
                                                best));
-    for (int width = 1;; width = width < MaxWidth ? width * 2 : width) {
+    for (int width = 1;; width = std::min(width + std::max(width / 2, 1), MaxWidth)) {
         for (const std::unique_ptr<Plan> &plan : plans) {
             const BeamEnd end = PlayoutBeam(root, width, plan->Held, plan->Random, budget, plan->Best);
             if (end == BeamEnd::BudgetOut)
